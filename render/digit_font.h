@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "render/rgb.h"
+#include "render/sheet_canvas.h"
+
+namespace calsheet {
+
+// 10 digits x 8 rows of six "0"/"1" characters; "1" is ink.
+using DigitFont = std::array<std::array<std::string_view, 8>, 10>;
+
+// Fills the font once; must run before the first glyph is drawn.
+void InitDigitFont();
+const DigitFont& GetDigitFont();
+
+void DrawGlyph(SheetCanvas& canvas, std::int32_t digit, std::int32_t x, std::int32_t y, Rgb colour);
+void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
+                Rgb colour);
+// Right-aligned in a field of `fieldWidth` digit places starting at (x, y).
+void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
+                   std::int32_t fieldWidth, Rgb colour);
+
+}  // namespace calsheet
