@@ -36,7 +36,8 @@ Date Today();
 // Accepts exactly "digits/digits/digits" naming a date of years 100..9999.
 DateValue TryDateValue(std::u16string_view text);
 
-// Month length found by probing days 31, 30, 29, 28 through TryDateValue; 30 when no probe succeeds.
+// Month length found by probing days 31, 30, 29, 28 through TryDateValue; 30 when no probe
+// succeeds.
 std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
 
 }  // namespace calsheet

@@ -1,1 +1,40 @@
-// in progress
+#include "calendar/holiday_entry.h"
+
+#include <cmath>
+
+#include "calendar/numeric_value.h"
+
+namespace calsheet {
+namespace {
+
+// Characters first..first+count-1 (counted from 1), or as many of them as exist.
+std::u16string_view Field(std::u16string_view entry, std::size_t first, std::size_t count) {
+  if (first - 1 >= entry.size()) return {};
+  return entry.substr(first - 1, count);
+}
+
+}  // namespace
+
+double EntryMonthNumber(std::u16string_view entry) {
+  return NumericValue(Field(entry, 1, 2));
+}
+double EntryDayNumber(std::u16string_view entry) {
+  return NumericValue(Field(entry, 4, 2));
+}
+std::u16string_view EntryRuleCode(std::u16string_view entry) {
+  return Field(entry, 4, 3);
+}
+std::u16string_view EntryDatePrefix(std::u16string_view entry) {
+  return Field(entry, 1, 5);
+}
+std::u16string_view EntrySlotPrefix(std::u16string_view entry) {
+  return Field(entry, 1, 6);
+}
+
+std::u16string TwoDigitText(std::u16string_view text) {
+  const std::optional<double> number = WholeTextNumericValue(text);
+  if (!number || !std::isfinite(*number)) return std::u16string(text);
+  return WholeNumberText(*number, 2);
+}
+
+}  // namespace calsheet

@@ -12,11 +12,10 @@ namespace calsheet {
 using HolidayEntry = std::u16string;
 
 inline constexpr std::array<std::u16string_view, 15> NationalHolidayTable{
-    u"01/01 *元日",         u"01/2MO*成人の日",     u"02/11 *建国記念の日",
-    u"03/SYN*春分の日",     u"04/29 *みどりの日",   u"05/03 *憲法記念日",
-    u"05/04 *国民の休日",   u"05/05 *こどもの日",   u"07/20 *海の日",
-    u"09/SYU*秋分の日",     u"09/15 *敬老の日",     u"10/2MO*体育の日",
-    u"11/03 *文化の日",     u"11/23 *勤労感謝の日", u"12/23 *天皇誕生日",
+    u"01/01 *元日",       u"01/2MO*成人の日",     u"02/11 *建国記念の日", u"03/SYN*春分の日",
+    u"04/29 *みどりの日", u"05/03 *憲法記念日",   u"05/04 *国民の休日",   u"05/05 *こどもの日",
+    u"07/20 *海の日",     u"09/SYU*秋分の日",     u"09/15 *敬老の日",     u"10/2MO*体育の日",
+    u"11/03 *文化の日",   u"11/23 *勤労感謝の日", u"12/23 *天皇誕生日",
 };
 
 inline constexpr std::u16string_view VernalEquinoxRule = u"SYN";
@@ -24,8 +23,8 @@ inline constexpr std::u16string_view AutumnalEquinoxRule = u"SYU";
 inline constexpr std::u16string_view SecondMondayRule = u"2MO";
 
 // Field readers; a field reaching past the end of the text takes only what exists.
-double EntryMonthNumber(std::u16string_view entry);  // NumericValue of positions 1-2
-double EntryDayNumber(std::u16string_view entry);    // NumericValue of positions 4-5
+double EntryMonthNumber(std::u16string_view entry);              // NumericValue of positions 1-2
+double EntryDayNumber(std::u16string_view entry);                // NumericValue of positions 4-5
 std::u16string_view EntryRuleCode(std::u16string_view entry);    // positions 4-6
 std::u16string_view EntryDatePrefix(std::u16string_view entry);  // positions 1-5
 std::u16string_view EntrySlotPrefix(std::u16string_view entry);  // positions 1-6

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace calsheet {
 // The number a text begins with; blanks, tabs and line feeds anywhere are disregarded, and a
 // text that begins with no number gives 0. Out-of-range exponents give +-infinity or 0.
 double NumericValue(std::u16string_view text);
+
+// The value when, blanks aside, the whole text is one number in NumericValue's syntax.
+std::optional<double> WholeTextNumericValue(std::u16string_view text);
 
 // Rounds to the nearest whole number, an exact half to the even neighbour.
 double RoundHalfEven(double value);

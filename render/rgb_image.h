@@ -14,7 +14,9 @@ struct RgbImage {
   std::int32_t height = 0;
   std::vector<Rgb> pixels;  // width * height entries
 
-  Rgb At(std::int32_t x, std::int32_t y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  Rgb At(std::int32_t x, std::int32_t y) const {
+    return pixels[static_cast<std::size_t>(y) * width + x];
+  }
 };
 
 // The clean background kept by the window; empty until the first paste.

@@ -34,7 +34,8 @@ void SetPixel(SheetCanvas& canvas, std::int32_t x, std::int32_t y, Rgb colour);
 // Horizontal or vertical only; the end pixel is excluded.
 void DrawLine(SheetCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2,
               std::int32_t y2, Rgb colour);
-// Background colour everywhere, then the picture (if any) unscaled at the top-left, cut at the edges.
+// Background colour everywhere, then the picture (if any) unscaled at the top-left, cut at the
+// edges.
 void ResetCanvas(SheetCanvas& canvas, const BackgroundPicture& backgroundPicture);
 
 }  // namespace calsheet
