@@ -8,6 +8,9 @@ CALSHEET_PACKAGES=(
   fonts-ipafont-gothic desktop-file-utils
 )
 
+# Only the sanitizer and fuzz builds need these.
+CALSHEET_HARDENING_PACKAGES=(clang libclang-rt-14-dev)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -36,6 +39,7 @@ install_missing() {
 configure_and_build() {
   local dir="$1"
   shift
+  # Options are given on first configure only; later runs let the build re-run cmake itself.
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
