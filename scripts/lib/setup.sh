@@ -43,5 +43,5 @@ configure_and_build() {
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
   fi
-  cmake --build "$dir"
+  cmake --build "$dir" ${CALSHEET_BUILD_TARGET:+--target "$CALSHEET_BUILD_TARGET"}
 }
