@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "calendar/date_service.h"
+#include "render/sheet_canvas.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace calsheet {
+
+class BackgroundBox;
+class CanvasView;
+class SortedListBox;
+class TextBox;
+
+// The program's one window. Its controls are public under their own names, which are also their
+// object names, so that the handlers in their own files, tests and scripts reach them alike.
+class Form1 final : public QWidget {
+ public:
+  using DateSource = Date (*)();
+
+  // `today` is read once, by Form_Load, before the window is first shown.
+  explicit Form1(DateSource today = Today, QWidget* parent = nullptr);
+
+  void Form_Load();
+  void DrawFromControls();
+
+  // Sheet commands.
+  void Command1_Click();
+  void Command2_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void Command7_Click();
+  // Holiday setting panel.
+  void Command5_Click();
+  void Command6_Click();
+  void Command8_Click();
+
+  const SheetCanvas& Canvas() const { return canvas_; }
+
+  CanvasView* Picture1 = nullptr;
+  BackgroundBox* Picture2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command4 = nullptr;
+  QPushButton* Command5 = nullptr;
+  QPushButton* Command6 = nullptr;
+  QPushButton* Command7 = nullptr;
+  QPushButton* Command8 = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QCheckBox* Check2 = nullptr;
+  QCheckBox* Check3 = nullptr;
+  QCheckBox* Check4 = nullptr;
+  TextBox* Text1 = nullptr;
+  TextBox* Text2 = nullptr;
+  TextBox* Text3 = nullptr;
+  TextBox* Text4 = nullptr;
+  TextBox* Text5 = nullptr;
+  SortedListBox* List1 = nullptr;
+  SortedListBox* List2 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame2 = nullptr;
+  std::array<QLabel*, 7> Label1{};
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectHandlers();
+  void ShowCanvas();
+  void EndProgram();
+
+  DateSource today_;
+  SheetCanvas canvas_;
+};
+
+}  // namespace calsheet

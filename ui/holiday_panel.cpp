@@ -1,0 +1,36 @@
+// The holiday setting panel: edits the holidays in effect (List1). Nothing here redraws; an
+// edit shows at the next drawing.
+
+#include "calendar/holiday_list.h"
+#include "ui/form1.h"
+#include "ui/sorted_list_box.h"
+#include "ui/text_box.h"
+
+namespace calsheet {
+
+// "&Delete": every selected entry goes; the others keep their order and selection.
+void Form1::Command5_Click() {
+  while (List1->SelectedCount() > 0) {
+    for (std::size_t index = 0; index < List1->Count(); ++index) {
+      if (List1->SelectedAt(index)) {
+        List1->RemoveAt(index);
+        break;
+      }
+    }
+  }
+}
+
+// "I&nsert" under "Custom Holiday"; the boxes keep their texts.
+void Form1::Command6_Click() {
+  InsertCustomHoliday(*List1, Text3->Text(), Text4->Text(), Text5->Text());
+}
+
+// "In&sert" under the national holidays: the selected ones, in List2's order.
+void Form1::Command8_Click() {
+  const std::size_t count = List2->Count();
+  for (std::size_t index = 0; index < count; ++index) {
+    if (List2->SelectedAt(index)) InsertNationalHoliday(*List1, List2->ItemAt(index));
+  }
+}
+
+}  // namespace calsheet

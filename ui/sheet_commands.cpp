@@ -1,0 +1,63 @@
+// The drawing, stepping and clipboard buttons of the upper part of the window.
+
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include "calendar/numeric_value.h"
+#include "render/sheet_canvas.h"
+#include "ui/background_box.h"
+#include "ui/canvas_image.h"
+#include "ui/clipboard_exchange.h"
+#include "ui/form1.h"
+#include "ui/image_conversion.h"
+#include "ui/text_box.h"
+
+namespace calsheet {
+
+// "&Exec"
+void Form1::Command4_Click() {
+  Command4->setEnabled(false);
+  ResetCanvas(canvas_, Picture2->Picture());
+  DrawFromControls();
+  Command4->setEnabled(true);
+}
+
+// "Exec&&&Inc": draws the month in the boxes, then steps the boxes on to the next month.
+void Form1::Command7_Click() {
+  Command7->setEnabled(false);
+  ResetCanvas(canvas_, Picture2->Picture());
+  DrawFromControls();
+
+  // Only exactly 12 carries into the year; a month above 12 just counts on.
+  if (NumericValue(Text2->Text()) == 12) {
+    Text2->SetText(u"00");
+    Text1->SetText(WholeNumberText(NumericValue(Text1->Text()) + 1, 4));
+  }
+  Text2->SetText(WholeNumberText(NumericValue(Text2->Text()) + 1, 2));
+
+  Command7->setEnabled(true);
+  // So that the next Enter presses it again.
+  Command7->setFocus(Qt::OtherFocusReason);
+}
+
+// "&Quit"
+void Form1::Command2_Click() {
+  EndProgram();
+}
+
+// "GP &Copy": the canvas itself, not a grab of the screen, so the copy is exactly 101 x 96.
+void Form1::Command1_Click() {
+  PutPicture(*QGuiApplication::clipboard(), CanvasImage(canvas_));
+}
+
+// "GP &Paste": the pasted picture becomes the background and is shown bare until the next drawing.
+void Form1::Command3_Click() {
+  const auto picture =
+      TakePicture(*QGuiApplication::clipboard(), QSize(SheetCanvas::Width, SheetCanvas::Height));
+  if (!picture) return;
+  Picture2->SetPicture(BackgroundFromImage(*picture, canvas_.BackgroundColour()));
+  ResetCanvas(canvas_, Picture2->Picture());
+  ShowCanvas();
+}
+
+}  // namespace calsheet

@@ -1,0 +1,61 @@
+#include "ui/sorted_list_box.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace calsheet {
+namespace {
+
+int Row(std::size_t index) {
+  return static_cast<int>(index);
+}
+
+QFont ListFont() {
+  QFont font;
+  // The first family is rarely installed outside its home platform; IPAGothic has the same
+  // fixed-width Japanese forms.
+  font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
+  font.setPointSize(9);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+}  // namespace
+
+SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) {
+  setSortingEnabled(false);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setFont(ListFont());
+}
+
+std::size_t SortedListBox::Count() const {
+  return static_cast<std::size_t>(count());
+}
+
+HolidayEntry SortedListBox::ItemAt(std::size_t index) const {
+  return item(Row(index))->text().toStdU16String();
+}
+
+void SortedListBox::RemoveAt(std::size_t index) {
+  delete takeItem(Row(index));
+}
+
+void SortedListBox::Add(std::u16string_view entry) {
+  const std::size_t at = SortedInsertPosition(*this, entry);
+  insertItem(Row(at), QString::fromUtf16(entry.data(), static_cast<qsizetype>(entry.size())));
+}
+
+void SortedListBox::Clear() {
+  clear();
+}
+
+bool SortedListBox::SelectedAt(std::size_t index) const {
+  return item(Row(index))->isSelected();
+}
+
+std::size_t SortedListBox::SelectedCount() const {
+  return static_cast<std::size_t>(selectedItems().size());
+}
+
+}  // namespace calsheet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QListWidget>
+#include <cstddef>
+#include <string_view>
+
+#include "calendar/holiday_list.h"
+
+namespace calsheet {
+
+// A list box that keeps its items in ordinal order of their UTF-16 code units, so that the order
+// is the same on every machine and locale. QListWidget's own sorting compares locale-aware and is
+// therefore left off: each item goes in at the index the ordinal order gives.
+class SortedListBox final : public QListWidget, public HolidayList {
+ public:
+  explicit SortedListBox(QWidget* parent = nullptr);
+
+  std::size_t Count() const override;
+  HolidayEntry ItemAt(std::size_t index) const override;
+  void RemoveAt(std::size_t index) override;
+  void Add(std::u16string_view entry) override;
+
+  void Clear();
+  bool SelectedAt(std::size_t index) const;
+  std::size_t SelectedCount() const;
+};
+
+}  // namespace calsheet

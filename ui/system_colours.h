@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPalette>
+
+#include "render/rgb.h"
+
+namespace calsheet {
+
+// The colour the system gives window backgrounds.
+Rgb WindowBackgroundColour(const QPalette& palette);
+
+}  // namespace calsheet

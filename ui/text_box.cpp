@@ -1,0 +1,50 @@
+#include "ui/text_box.h"
+
+#include <QValidator>
+#include <algorithm>
+
+namespace calsheet {
+
+// Cuts what an edit inserted so that the text stays within the limit, as QLineEdit's own
+// maximum length does; a text that the program made longer is never shortened by it.
+class TypingLimitValidator final : public QValidator {
+ public:
+  explicit TypingLimitValidator(TextBox& box) : QValidator(&box), box_(box) {}
+
+  State validate(QString& input, int& pos) const override {
+    const qsizetype limit = box_.typingLimit_;
+    if (box_.settingText_ || limit <= 0 || input.size() <= limit) return Acceptable;
+    const qsizetype grown = input.size() - box_.lastText_.size();
+    if (grown <= 0) return Acceptable;
+    // The inserted characters end at the cursor; keep their left part, as much as fits.
+    const qsizetype excess = std::min({grown, input.size() - std::max(limit, box_.lastText_.size()),
+                                       static_cast<qsizetype>(pos)});
+    input.remove(pos - excess, excess);
+    pos -= static_cast<int>(excess);
+    return Acceptable;
+  }
+
+ private:
+  TextBox& box_;
+};
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  setValidator(new TypingLimitValidator(*this));
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
+}
+
+void TextBox::SetTypingLimit(int maxLength) {
+  typingLimit_ = maxLength;
+}
+
+void TextBox::SetText(std::u16string_view newText) {
+  settingText_ = true;
+  setText(QString::fromUtf16(newText.data(), static_cast<qsizetype>(newText.size())));
+  settingText_ = false;
+}
+
+std::u16string TextBox::Text() const {
+  return text().toStdU16String();
+}
+
+}  // namespace calsheet
