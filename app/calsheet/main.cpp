@@ -1,0 +1,18 @@
+#include <QApplication>
+#include <QString>
+
+#include "ui/form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("calsheet"));
+  QApplication::setApplicationName(QStringLiteral("calsheet"));
+  // Lets the desktop match the window to its launcher and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.calsheet.Calsheet"));
+
+  calsheet::Form1 form;
+  form.show();
+  // Returning from main destroys the application object, which on X11 hands a copied picture
+  // to the clipboard manager.
+  return QApplication::exec();
+}
