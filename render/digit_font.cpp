@@ -1,5 +1,6 @@
 #include "render/digit_font.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace calsheet {
@@ -22,88 +23,108 @@ constexpr DigitFont FontTexts{{
     {"001110", "010001", "010001", "001111", "000001", "010001", "001110", "000000"},
 }};
 
-// The ink of one glyph as offsets from its box's top-left, in the order the texts are read
-// (row by row, left to right), so drawing needs no character tests.
-struct GlyphInk {
-  struct Offset {
-    std::int8_t dx;
-    std::int8_t dy;
-  };
-  std::array<Offset, GlyphWidth * GlyphHeight> offsets{};
+// A glyph's pixels as offsets from its box's top-left, so that drawing needs no character tests.
+// The halo box reaches one pixel beyond the glyph box on every side.
+struct GlyphPixels {
+  std::array<SheetCanvas::Offset, (GlyphWidth + 2) * (GlyphHeight + 2)> offsets{};
   std::int32_t count = 0;
+  std::int32_t left = 0, top = 0, right = -1, bottom = -1;
+
+  void Add(std::int32_t dx, std::int32_t dy) {
+    offsets[static_cast<std::size_t>(count)] = {static_cast<std::int8_t>(dx),
+                                                static_cast<std::int8_t>(dy)};
+    left = count == 0 ? dx : std::min(left, dx);
+    right = count == 0 ? dx : std::max(right, dx);
+    top = count == 0 ? dy : std::min(top, dy);
+    bottom = count == 0 ? dy : std::max(bottom, dy);
+    ++count;
+  }
+  SheetCanvas::Stamp Stamp() const {
+    return {std::span(offsets).first(static_cast<std::size_t>(count)), left, top, right, bottom};
+  }
 };
 
 // Empty until InitDigitFont: a glyph drawn before then has no ink.
 DigitFont Font{};
-std::array<GlyphInk, 10> Ink{};
+std::array<GlyphPixels, 10> Ink{};
+// The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
+// so one pass over their union sets what the nine passes set.
+std::array<GlyphPixels, 10> Halo{};
 
-GlyphInk InkOf(const std::array<std::string_view, 8>& rows) {
-  GlyphInk ink;
-  for (std::int32_t row = 0; row < GlyphHeight; ++row) {
-    const std::string_view text = rows[static_cast<std::size_t>(row)];
-    for (std::int32_t column = 0; column < GlyphWidth; ++column) {
-      if (static_cast<std::size_t>(column) < text.size() && text[column] == '1') {
-        ink.offsets[static_cast<std::size_t>(ink.count++)] = {static_cast<std::int8_t>(column),
-                                                              static_cast<std::int8_t>(row)};
+bool IsInk(const std::array<std::string_view, 8>& rows, std::int32_t column, std::int32_t row) {
+  if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight) return false;
+  const std::string_view text = rows[static_cast<std::size_t>(row)];
+  return static_cast<std::size_t>(column) < text.size() && text[column] == '1';
+}
+
+void DerivePixels(const std::array<std::string_view, 8>& rows, GlyphPixels& ink,
+                  GlyphPixels& halo) {
+  ink = {};
+  halo = {};
+  for (std::int32_t row = -1; row <= GlyphHeight; ++row) {
+    for (std::int32_t column = -1; column <= GlyphWidth; ++column) {
+      if (IsInk(rows, column, row)) ink.Add(column, row);
+      bool touches = false;
+      for (std::int32_t dy = -1; dy <= 1; ++dy) {
+        for (std::int32_t dx = -1; dx <= 1; ++dx) touches |= IsInk(rows, column - dx, row - dy);
       }
+      if (touches) halo.Add(column, row);
     }
   }
-  return ink;
 }
 
 // The decimal digits of a number, most significant first; the sign is not written.
 struct DecimalText {
-  std::array<std::int32_t, 10> digits{};
+  std::array<std::int8_t, 10> digits{};
   std::int32_t places = 0;
 };
 
 DecimalText DecimalTextOf(std::int32_t number) {
-  std::array<std::int32_t, 10> reversed{};
-  std::int32_t places = 0;
   // Magnitude in 64 bits so that the most negative value has one too.
   auto magnitude = static_cast<std::uint64_t>(std::llabs(std::int64_t{number}));
-  do {
-    reversed[static_cast<std::size_t>(places++)] = static_cast<std::int32_t>(magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
+  std::int32_t places = 1;
+  for (std::uint64_t rest = magnitude / 10; rest != 0; rest /= 10) ++places;
   DecimalText text;
   text.places = places;
-  for (std::int32_t i = 0; i < places; ++i) {
-    text.digits[static_cast<std::size_t>(i)] = reversed[static_cast<std::size_t>(places - 1 - i)];
+  for (std::int32_t i = places - 1; i >= 0; --i) {
+    text.digits[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(magnitude % 10);
+    magnitude /= 10;
   }
   return text;
 }
 
-void DrawGlyphAt(SheetCanvas& canvas, std::int32_t digit, std::int64_t x, std::int64_t y,
-                 Rgb colour) {
+void DrawGlyphPixels(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& glyphs,
+                     std::int32_t digit, std::int64_t x, std::int64_t y, Rgb colour) {
   if (digit < 0 || digit > 9) return;
-  // A box wholly off the canvas (or so far off that the sums would overflow) has nothing to draw.
-  if (x <= -GlyphWidth || x >= SheetCanvas::Width || y <= -GlyphHeight ||
-      y >= SheetCanvas::Height) {
+  // A box so far off that the coordinate leaves 32 bits has nothing on the canvas.
+  if (x < -GlyphWidth * 2 || x > SheetCanvas::Width || y < -GlyphHeight * 2 ||
+      y > SheetCanvas::Height) {
     return;
   }
-  const GlyphInk& ink = Ink[static_cast<std::size_t>(digit)];
-  const auto left = static_cast<std::int32_t>(x);
-  const auto top = static_cast<std::int32_t>(y);
-  for (std::int32_t i = 0; i < ink.count; ++i) {
-    const GlyphInk::Offset offset = ink.offsets[static_cast<std::size_t>(i)];
-    canvas.SetPixel(left + offset.dx, top + offset.dy, colour);
+  canvas.SetPixels(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y),
+                   glyphs[static_cast<std::size_t>(digit)].Stamp(), colour);
+}
+
+void DrawDecimalText(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& glyphs,
+                     const DecimalText& text, std::int64_t x, std::int64_t y, Rgb colour) {
+  for (std::int32_t i = 0; i < text.places; ++i) {
+    DrawGlyphPixels(canvas, glyphs, text.digits[static_cast<std::size_t>(i)], x, y, colour);
+    x += GlyphWidth;
   }
 }
 
-void DrawDecimalText(SheetCanvas& canvas, const DecimalText& text, std::int64_t x, std::int64_t y,
-                     Rgb colour) {
-  for (std::int32_t i = 0; i < text.places; ++i) {
-    DrawGlyphAt(canvas, text.digits[static_cast<std::size_t>(i)], x, y, colour);
-    x += GlyphWidth;
-  }
+// Where DrawDayNumber starts the number: right-aligned in the field.
+std::int64_t FieldStart(std::int32_t x, std::int32_t fieldWidth, const DecimalText& text) {
+  return x + GlyphWidth * (std::int64_t{fieldWidth} - text.places);
 }
 
 }  // namespace
 
 void InitDigitFont() {
   Font = FontTexts;
-  for (std::size_t digit = 0; digit < Font.size(); ++digit) Ink[digit] = InkOf(Font[digit]);
+  for (std::size_t digit = 0; digit < Font.size(); ++digit) {
+    DerivePixels(Font[digit], Ink[digit], Halo[digit]);
+  }
 }
 
 const DigitFont& GetDigitFont() {
@@ -112,19 +133,24 @@ const DigitFont& GetDigitFont() {
 
 void DrawGlyph(SheetCanvas& canvas, std::int32_t digit, std::int32_t x, std::int32_t y,
                Rgb colour) {
-  DrawGlyphAt(canvas, digit, x, y, colour);
+  DrawGlyphPixels(canvas, Ink, digit, x, y, colour);
 }
 
 void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                 Rgb colour) {
-  DrawDecimalText(canvas, DecimalTextOf(number), x, y, colour);
+  DrawDecimalText(canvas, Ink, DecimalTextOf(number), x, y, colour);
 }
 
 void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                    std::int32_t fieldWidth, Rgb colour) {
   const DecimalText text = DecimalTextOf(number);
-  const std::int64_t shift = std::int64_t{fieldWidth} - text.places;
-  DrawDecimalText(canvas, text, x + GlyphWidth * shift, y, colour);
+  DrawDecimalText(canvas, Ink, text, FieldStart(x, fieldWidth, text), y, colour);
+}
+
+void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
+                       std::int32_t fieldWidth, Rgb colour) {
+  const DecimalText text = DecimalTextOf(number);
+  DrawDecimalText(canvas, Halo, text, FieldStart(x, fieldWidth, text), y, colour);
 }
 
 }  // namespace calsheet

@@ -22,5 +22,9 @@ void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::i
 // Right-aligned in a field of `fieldWidth` digit places starting at (x, y).
 void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                    std::int32_t fieldWidth, Rgb colour);
+// The same number at the nine offsets (dx, dy) with dx, dy in -1..1, in one pass: every pixel that
+// is ink or touches ink, also diagonally.
+void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
+                       std::int32_t fieldWidth, Rgb colour);
 
 }  // namespace calsheet

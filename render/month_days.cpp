@@ -69,13 +69,8 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, std::int32_t ox, std
     const std::int32_t x = ox + CellWidth * column;
     const std::int32_t y = oy + CellHeight * row;
     const Rgb colour = DayColour(column, flags[static_cast<std::size_t>(day)], saturdayRed);
-    if (outline) {
-      for (std::int32_t dx = -1; dx <= 1; ++dx) {
-        for (std::int32_t dy = -1; dy <= 1; ++dy) {
-          DrawDayNumber(canvas, day, x + dx, y + dy, FieldPlaces, White);
-        }
-      }
-    }
+    // The nine white passes at (dx, dy) = (-1..1, -1..1), drawn as their union in one pass.
+    if (outline) DrawDayNumberHalo(canvas, day, x, y, FieldPlaces, White);
     DrawDayNumber(canvas, day, x, y, FieldPlaces, colour);
   }
   return caption;

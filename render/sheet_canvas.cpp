@@ -1,40 +1,32 @@
 #include "render/sheet_canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace calsheet {
 namespace {
-
-constexpr bool OnCanvas(std::int32_t x, std::int32_t y) {
-  return x >= 0 && x < SheetCanvas::Width && y >= 0 && y < SheetCanvas::Height;
-}
 
 constexpr std::size_t IndexOf(std::int32_t x, std::int32_t y) {
   return static_cast<std::size_t>(y) * SheetCanvas::Width + static_cast<std::size_t>(x);
 }
 
-// The pixels a line covers along its axis, end excluded, as an inclusive range cut to [0, limit).
-// Computed in 64 bits so that far-off coordinates neither overflow nor cost a long loop.
-struct Span {
-  std::int64_t first;
-  std::int64_t last;
-};
-
-Span CoveredSpan(std::int32_t start, std::int32_t end, std::int32_t limit) {
-  std::int64_t first = start;
-  std::int64_t last = start;
-  if (start < end) {
-    last = std::int64_t{end} - 1;
-  } else {
-    first = std::int64_t{end} + 1;
+// Writes `count` pixels of one colour eight at a time: three pixels fill nine bytes, so eight of
+// them fill three whole 64-bit words.
+void FillPixels(Rgb* first, std::size_t count, Rgb colour) {
+  std::array<Rgb, 8> block;
+  block.fill(colour);
+  static_assert(sizeof block == 24);
+  std::size_t done = 0;
+  for (; done + block.size() <= count; done += block.size()) {
+    std::memcpy(first + done, block.data(), sizeof block);
   }
-  return {std::max<std::int64_t>(first, 0), std::min<std::int64_t>(last, limit - 1)};
+  std::fill(first + done, first + count, colour);
 }
 
 }  // namespace
 
 SheetCanvas::SheetCanvas(Rgb backgroundColour) : background_(backgroundColour) {
-  pixels_.fill(backgroundColour);
+  Fill(backgroundColour);
 }
 
 Rgb SheetCanvas::PixelAt(std::int32_t x, std::int32_t y) const {
@@ -45,12 +37,51 @@ RgbImage SheetCanvas::ToImage() const {
   return RgbImage{Width, Height, std::vector<Rgb>(pixels_.begin(), pixels_.end())};
 }
 
-void SheetCanvas::SetPixel(std::int32_t x, std::int32_t y, Rgb colour) {
-  if (OnCanvas(x, y)) pixels_[IndexOf(x, y)] = colour;
+void SheetCanvas::SetPixels(std::int32_t x, std::int32_t y, const Stamp& stamp, Rgb colour) {
+  const std::int64_t left = std::int64_t{x} + stamp.left;
+  const std::int64_t right = std::int64_t{x} + stamp.right;
+  const std::int64_t top = std::int64_t{y} + stamp.top;
+  const std::int64_t bottom = std::int64_t{y} + stamp.bottom;
+  if (left >= Width || right < 0 || top >= Height || bottom < 0) return;
+  if (left >= 0 && right < Width && top >= 0 && bottom < Height) {
+    const std::ptrdiff_t anchor = static_cast<std::ptrdiff_t>(y) * Width + x;
+    for (const Offset offset : stamp.offsets) {
+      pixels_[static_cast<std::size_t>(anchor + std::ptrdiff_t{offset.dy} * Width + offset.dx)] =
+          colour;
+    }
+    return;
+  }
+  for (const Offset offset : stamp.offsets) SetPixel(x + offset.dx, y + offset.dy, colour);
+}
+
+void SheetCanvas::FillRow(std::int32_t y, std::int64_t first, std::int64_t last, Rgb colour) {
+  if (y < 0 || y >= Height) return;
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, Width - 1);
+  if (first > last) return;
+  FillPixels(&pixels_[IndexOf(static_cast<std::int32_t>(first), y)],
+             static_cast<std::size_t>(last - first + 1), colour);
+}
+
+void SheetCanvas::FillColumn(std::int32_t x, std::int64_t first, std::int64_t last, Rgb colour) {
+  if (x < 0 || x >= Width) return;
+  first = std::max<std::int64_t>(first, 0);
+  last = std::min<std::int64_t>(last, Height - 1);
+  for (auto y = static_cast<std::int32_t>(first); y <= last; ++y) pixels_[IndexOf(x, y)] = colour;
+}
+
+void SheetCanvas::CopyRow(std::int32_t x, std::int32_t y, std::span<const Rgb> colours) {
+  if (y < 0 || y >= Height) return;
+  const std::int64_t first = std::max<std::int64_t>(x, 0);
+  const std::int64_t last =
+      std::min<std::int64_t>(std::int64_t{x} + static_cast<std::int64_t>(colours.size()), Width);
+  if (first >= last) return;
+  std::memcpy(&pixels_[IndexOf(static_cast<std::int32_t>(first), y)], colours.data() + (first - x),
+              static_cast<std::size_t>(last - first) * sizeof(Rgb));
 }
 
 void SheetCanvas::Fill(Rgb colour) {
-  pixels_.fill(colour);
+  FillPixels(pixels_.data(), pixels_.size(), colour);
 }
 
 void SetPixel(SheetCanvas& canvas, std::int32_t x, std::int32_t y, Rgb colour) {
@@ -59,17 +90,18 @@ void SetPixel(SheetCanvas& canvas, std::int32_t x, std::int32_t y, Rgb colour) {
 
 void DrawLine(SheetCanvas& canvas, std::int32_t x1, std::int32_t y1, std::int32_t x2,
               std::int32_t y2, Rgb colour) {
+  // The end pixel is excluded whichever way the line runs; 64 bits keep end - 1 from overflowing.
+  const auto first = [](std::int32_t start, std::int32_t end) {
+    return start < end ? std::int64_t{start} : std::int64_t{end} + 1;
+  };
+  const auto last = [](std::int32_t start, std::int32_t end) {
+    return start < end ? std::int64_t{end} - 1 : std::int64_t{start};
+  };
   // A slanting line is never asked for; drawing nothing keeps the canvas predictable.
   if (y1 == y2 && x1 != x2) {
-    const Span span = CoveredSpan(x1, x2, SheetCanvas::Width);
-    for (std::int64_t x = span.first; x <= span.last; ++x) {
-      canvas.SetPixel(static_cast<std::int32_t>(x), y1, colour);
-    }
+    canvas.FillRow(y1, first(x1, x2), last(x1, x2), colour);
   } else if (x1 == x2 && y1 != y2) {
-    const Span span = CoveredSpan(y1, y2, SheetCanvas::Height);
-    for (std::int64_t y = span.first; y <= span.last; ++y) {
-      canvas.SetPixel(x1, static_cast<std::int32_t>(y), colour);
-    }
+    canvas.FillColumn(x1, first(y1, y2), last(y1, y2), colour);
   }
 }
 
@@ -85,9 +117,11 @@ void ResetCanvas(SheetCanvas& canvas, const BackgroundPicture& backgroundPicture
   const auto height = static_cast<std::int32_t>(
       std::min<std::int64_t>({picture.height, storedRows, SheetCanvas::Height}));
   for (std::int32_t y = 0; y < height; ++y) {
-    for (std::int32_t x = 0; x < width; ++x) {
-      canvas.SetPixel(x, y, picture.At(x, y));
-    }
+    canvas.CopyRow(
+        0, y,
+        std::span(picture.pixels)
+            .subspan(static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width),
+                     static_cast<std::size_t>(width)));
   }
 }
 

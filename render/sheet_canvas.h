@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "render/rgb.h"
 #include "render/rgb_image.h"
@@ -22,7 +23,30 @@ class SheetCanvas {
   const Pixels& AllPixels() const { return pixels_; }
   RgbImage ToImage() const;
 
-  void SetPixel(std::int32_t x, std::int32_t y, Rgb colour);
+  void SetPixel(std::int32_t x, std::int32_t y, Rgb colour) {
+    // One unsigned comparison per axis also rejects negative coordinates.
+    if (static_cast<std::uint32_t>(x) < Width && static_cast<std::uint32_t>(y) < Height) {
+      pixels_[static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)] = colour;
+    }
+  }
+
+  // A set of pixels relative to an anchor (a glyph's ink, or its halo), with the box that holds
+  // them, so that a stamp wholly on the canvas is drawn without a test per pixel.
+  struct Offset {
+    std::int8_t dx;
+    std::int8_t dy;
+  };
+  struct Stamp {
+    std::span<const Offset> offsets;
+    std::int32_t left = 0, top = 0, right = -1, bottom = -1;  // bounds of the offsets, inclusive
+  };
+  // SetPixel at (x + dx, y + dy) for every offset of the stamp.
+  void SetPixels(std::int32_t x, std::int32_t y, const Stamp& stamp, Rgb colour);
+  // Pixels first..last (inclusive) of one row or one column, cut to the canvas.
+  void FillRow(std::int32_t y, std::int64_t first, std::int64_t last, Rgb colour);
+  void FillColumn(std::int32_t x, std::int64_t first, std::int64_t last, Rgb colour);
+  // Pixel x + i of row y takes colours[i], cut to the canvas.
+  void CopyRow(std::int32_t x, std::int32_t y, std::span<const Rgb> colours);
   void Fill(Rgb colour);
 
  private:

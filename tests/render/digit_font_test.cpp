@@ -148,6 +148,26 @@ TEST_F(DigitFontTest, GlyphTouchesOnlyItsInk) {
             ".......\n");
 }
 
+TEST_F(DigitFontTest, HaloEqualsTheNumberAtTheNineNeighbouringOffsets) {
+  const std::int32_t positions[] = {-14, -7, -1, 0, 1, 40, 86, 89, 94, 95, 100};
+  for (const std::int32_t number : {0, 1, 7, 10, 18, 23, 31, 123}) {
+    for (const std::int32_t x : positions) {
+      for (const std::int32_t y : positions) {
+        SheetCanvas nine(TestBackground);
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+          for (std::int32_t dy = -1; dy <= 1; ++dy) {
+            DrawDayNumber(nine, number, x + dx, y + dy, 2, White);
+          }
+        }
+        SheetCanvas halo(TestBackground);
+        DrawDayNumberHalo(halo, number, x, y, 2, White);
+        ASSERT_EQ(halo.AllPixels(), nine.AllPixels())
+            << "number " << number << " at (" << x << "," << y << ")";
+      }
+    }
+  }
+}
+
 TEST_F(DigitFontTest, DigitOutsideZeroToNineDrawsNothing) {
   for (const std::int32_t digit : {-1, 10, 1000}) DrawGlyph(canvas_, digit, 10, 10, Black);
   EXPECT_EQ(CountColours(canvas_).background, SheetCanvas::Width * SheetCanvas::Height);
