@@ -1,0 +1,164 @@
+// The holiday setting panel: deleting, inserting national and custom holidays.
+
+#include <QPushButton>
+#include <QtTest>
+
+#include "form_test_support.h"
+#include "ui/sorted_list_box.h"
+#include "ui/text_box.h"
+
+using namespace calsheet;
+using namespace calsheet::test;
+
+namespace {
+
+QStringList Items(const SortedListBox& list) {
+  QStringList items;
+  for (int row = 0; row < list.count(); ++row) items.append(list.item(row)->text());
+  return items;
+}
+
+QStringList National() {
+  QStringList items;
+  for (const std::u16string_view entry : NationalHolidayTable) items.append(Q(entry));
+  items.sort();  // ASCII keys: Qt's code-unit order is the ordinal order here
+  return items;
+}
+
+void Select(SortedListBox& list, const QStringList& texts) {
+  for (const QString& text : texts) {
+    const auto found = list.findItems(text, Qt::MatchExactly);
+    QVERIFY2(found.size() == 1, qPrintable(text));
+    found.front()->setSelected(true);
+  }
+}
+
+void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
+  form.Text3->SetText(month.toStdU16String());
+  form.Text4->SetText(day.toStdU16String());
+  form.Text5->SetText(comment.toStdU16String());
+  QTest::mouseClick(form.Command6, Qt::LeftButton);
+}
+
+}  // namespace
+
+class HolidayPanelTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void deleteRemovesEverySelectedEntry() {
+    Form1 form(March2001);
+    QStringList expected = National();
+    const QStringList chosen{u"01/2MO*成人の日"_qs, u"05/04 *国民の休日"_qs,
+                             u"12/23 *天皇誕生日"_qs};
+    Select(*form.List1, chosen);
+    for (const QString& text : chosen) expected.removeOne(text);
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    QCOMPARE(Items(*form.List1), expected);
+    QCOMPARE(form.List1->SelectedCount(), 0u);
+    QCOMPARE(Items(*form.List2), National());
+  }
+
+  void deleteSelectsNothingInPlaceOfWhatItRemoved() {
+    // The current item is among the removed ones; its neighbour must not become selected.
+    Form1 form(March2001);
+    form.List1->setCurrentRow(4);
+    form.List1->item(7)->setSelected(true);
+    form.List1->item(9)->setSelected(true);
+    QCOMPARE(form.List1->SelectedCount(), 3u);
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    QCOMPARE(form.List1->Count(), 12u);
+    QCOMPARE(form.List1->SelectedCount(), 0u);
+  }
+
+  void buttonsWithNothingSelectedChangeNothing() {
+    Form1 form(March2001);
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    QCOMPARE(Items(*form.List1), National());
+  }
+
+  void insertingNationalEntriesAlreadyInEffectKeepsTheList() {
+    Form1 form(March2001);
+    const QStringList chosen{u"01/01 *元日"_qs, u"01/2MO*成人の日"_qs};
+    Select(*form.List2, chosen);
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    QCOMPARE(Items(*form.List1), National());
+    QCOMPARE(form.List2->SelectedCount(), 2u);
+    QCOMPARE(Items(*form.List2), National());
+  }
+
+  void deletedNationalEntryComesBackInItsPlace() {
+    Form1 form(March2001);
+    Select(*form.List1, {u"05/05 *こどもの日"_qs});
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    QCOMPARE(form.List1->Count(), 14u);
+    Select(*form.List2, {u"05/05 *こどもの日"_qs});
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    QCOMPARE(Items(*form.List1), National());
+  }
+
+  void customHolidayIsAddedThenReplaced() {
+    Form1 form(March2001);
+    Custom(form, u"12"_qs, u"24"_qs, u"イブ"_qs);
+    QStringList expected = National();
+    expected.append(u"12/24  イブ"_qs);
+    QCOMPARE(Items(*form.List1), expected);
+    Custom(form, u"12"_qs, u"24"_qs, u"Christmas Eve"_qs);
+    expected.last() = u"12/24  Christmas Eve"_qs;
+    QCOMPARE(Items(*form.List1), expected);
+    QCOMPARE(form.Text3->text(), u"12"_qs);
+    QCOMPARE(form.Text4->text(), u"24"_qs);
+    QCOMPARE(form.Text5->text(), u"Christmas Eve"_qs);
+  }
+
+  void customAndNationalEntryReplaceEachOther() {
+    Form1 form(March2001);
+    Custom(form, u"1"_qs, u"1"_qs, u"New Year"_qs);
+    QStringList expected = National();
+    expected.replace(0, u"01/01  New Year"_qs);
+    QCOMPARE(Items(*form.List1), expected);
+    Select(*form.List2, {u"01/01 *元日"_qs});
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    QCOMPARE(Items(*form.List1), National());
+  }
+
+  void customHolidayBeyondTheLimitsIsRefused_data() {
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("month 13") << "13"
+                              << "01";
+    QTest::newRow("day 32") << "01"
+                            << "32";
+  }
+  void customHolidayBeyondTheLimitsIsRefused() {
+    QFETCH(QString, month);
+    QFETCH(QString, day);
+    Form1 form(March2001);
+    Custom(form, month, day, u"x"_qs);
+    QCOMPARE(Items(*form.List1), National());
+  }
+
+  void editsShowOnlyAtTheNextDrawing() {
+    Form1 form(March2001);
+    const QImage before = Shown(form);
+    Select(*form.List1, {u"03/SYN*春分の日"_qs});
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    Custom(form, u"03"_qs, u"07"_qs, u"x"_qs);
+    Select(*form.List2, {u"05/05 *こどもの日"_qs});
+    QTest::mouseClick(form.Command8, Qt::LeftButton);
+    QCOMPARE(Shown(form), before);
+
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    std::vector<HolidayEntry> entries;
+    for (const QString& text : Items(*form.List1)) entries.push_back(text.toStdU16String());
+    QVERIFY(entries != NationalEntries());
+    const QImage after = Shown(form);
+    QCOMPARE(after,
+             Expected(form.Canvas().BackgroundColour(), std::nullopt, u"2001", u"03", entries));
+    QVERIFY(after != before);
+  }
+};
+
+QTEST_MAIN(HolidayPanelTest)
+#include "holiday_panel_test.moc"
