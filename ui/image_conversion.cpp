@@ -1,0 +1,74 @@
+#include "ui/image_conversion.h"
+
+#include <QImageReader>
+#include <algorithm>
+#include <cstdint>
+
+#include "render/sheet_canvas.h"
+
+namespace calsheet {
+namespace {
+
+// 10000 x 10000 pixels at 8 bytes each (16 bits per channel with alpha) is 800 MB.
+constexpr int AllocationLimitMegabytes = 1024;
+
+std::uint8_t Over(int source, int alpha, int background) {
+  return static_cast<std::uint8_t>((source * alpha + background * (255 - alpha) + 127) / 255);
+}
+
+}  // namespace
+
+RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour) {
+  if (image.isNull()) return {};
+  const int width = std::min(image.width(), SheetCanvas::Width);
+  const int height = std::min(image.height(), SheetCanvas::Height);
+  const QImage corner = image.copy(0, 0, width, height);
+
+  RgbImage picture{width, height, {}};
+  picture.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  if (!corner.hasAlphaChannel()) {
+    const QImage rgb = corner.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+      const uchar* line = rgb.constScanLine(y);
+      for (int x = 0; x < width; ++x) {
+        picture.pixels.push_back({line[3 * x], line[3 * x + 1], line[3 * x + 2]});
+      }
+    }
+    return picture;
+  }
+  // Not premultiplied, so that each channel is the colour itself and the blend is done once.
+  const QImage argb = corner.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const QRgb pixel = line[x];
+      const int alpha = qAlpha(pixel);
+      picture.pixels.push_back({Over(qRed(pixel), alpha, backgroundColour.r),
+                                Over(qGreen(pixel), alpha, backgroundColour.g),
+                                Over(qBlue(pixel), alpha, backgroundColour.b)});
+    }
+  }
+  return picture;
+}
+
+ImageFile ReadImageFile(const QString& path) {
+  QImageReader::setAllocationLimit(AllocationLimitMegabytes);
+  QImageReader reader(path);
+  // The picture is laid on as its pixels are stored, as a pasted bitmap would be.
+  reader.setAutoTransform(false);
+  const QByteArray format = reader.format();
+  if (format.isEmpty()) {
+    return {{}, reader.error() == QImageReader::FileNotFoundError
+                    ? QStringLiteral("cannot open the file")
+                    : QStringLiteral("not a PNG, BMP or JPEG image")};
+  }
+  if (format != "png" && format != "bmp" && format != "jpeg") {
+    return {{}, QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
+                    .arg(QString::fromLatin1(format).toUpper())};
+  }
+  QImage image = reader.read();
+  if (image.isNull()) return {{}, reader.errorString()};
+  return {std::move(image), {}};
+}
+
+}  // namespace calsheet
