@@ -27,6 +27,8 @@ SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) {
   setSortingEnabled(false);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setFont(ListFont());
+  // Entries wider than the box are cut at its edge; a scroll bar would hide rows instead.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 std::size_t SortedListBox::Count() const {

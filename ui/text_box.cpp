@@ -41,6 +41,8 @@ void TextBox::SetText(std::u16string_view newText) {
   settingText_ = true;
   setText(QString::fromUtf16(newText.data(), static_cast<qsizetype>(newText.size())));
   settingText_ = false;
+  // The start of the text stays in sight when it is wider than the box, as after typing it.
+  setCursorPosition(0);
 }
 
 std::u16string TextBox::Text() const {
