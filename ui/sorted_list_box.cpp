@@ -29,6 +29,7 @@ SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) {
   setFont(ListFont());
   // Entries wider than the box are cut at its edge; a scroll bar would hide rows instead.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextElideMode(Qt::ElideNone);
 }
 
 std::size_t SortedListBox::Count() const {
