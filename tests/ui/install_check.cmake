@@ -1,0 +1,35 @@
+# Installs the build into a scratch prefix and checks that the programs, the launcher and the icon
+# land where a desktop looks for them. Run with -DBUILD_DIR=... -DPREFIX=... -DDESKTOP_ID=...
+# -DWITH_RENDER=1|0 (whether the build has the command-line renderer).
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(desktop_file "${PREFIX}/share/applications/${DESKTOP_ID}.desktop")
+set(icon "${PREFIX}/share/icons/hicolor/128x128/apps/${DESKTOP_ID}.png")
+set(expected "${PREFIX}/bin/calsheet" "${desktop_file}" "${icon}")
+if(WITH_RENDER)
+  list(APPEND expected "${PREFIX}/bin/calsheet-render")
+endif()
+foreach(installed IN LISTS expected)
+  if(NOT EXISTS "${installed}")
+    message(FATAL_ERROR "not installed: ${installed}")
+  endif()
+endforeach()
+
+file(STRINGS "${desktop_file}" exec_line REGEX "^Exec=")
+file(STRINGS "${desktop_file}" icon_line REGEX "^Icon=")
+if(NOT exec_line STREQUAL "Exec=calsheet" OR NOT icon_line STREQUAL "Icon=${DESKTOP_ID}")
+  message(FATAL_ERROR "launcher names another program or icon: ${exec_line} ${icon_line}")
+endif()
+
+# The icon theme serves a 128x128 folder only with 128 x 128 pictures: read the PNG header.
+file(READ "${icon}" header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+string(SUBSTRING "${header}" 32 16 size)
+if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT size STREQUAL "0000008000000080")
+  message(FATAL_ERROR "icon is no 128 x 128 PNG: ${header}")
+endif()
