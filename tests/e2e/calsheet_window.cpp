@@ -1,0 +1,154 @@
+#include "tests/e2e/calsheet_window.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "tests/e2e/sheet_pictures.h"
+
+namespace calsheet::e2e {
+namespace {
+
+// Where the picture box lies in the window.
+constexpr std::int32_t PictureLeft = 88;
+constexpr std::int32_t PictureTop = 8;
+constexpr std::int32_t PictureWidth = 101;
+constexpr std::int32_t PictureHeight = 96;
+
+std::string CaptionOfToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d", local.tm_year + 1900, local.tm_mon + 1);
+  return text;
+}
+
+std::filesystem::path MakeScratchFolder() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern =
+      std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/calsheet-e2e-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr) throw HarnessError("cannot make a scratch folder");
+  return pattern;
+}
+
+std::string FileText(const std::filesystem::path& file) {
+  std::ifstream stream(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::string Listed(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text.empty() ? "nothing" : text;
+}
+
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+}  // namespace
+
+void CalsheetWindowTest::SetUp() {
+  scratch_ = MakeScratchFolder();
+  windowColour_ = ToolkitWindowColour();
+  server_ = std::make_unique<XServer>();
+  desktop_ = std::make_unique<Desktop>(server_->Display());
+}
+
+void CalsheetWindowTest::TearDown() {
+  calsheet_.Kill();
+  if (HasFailure()) {
+    const std::string log = FileText(Scratch("calsheet.log"));
+    if (!log.empty()) std::cerr << "calsheet wrote on stderr:\n" << log << '\n';
+  }
+  desktop_.reset();
+  server_.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch_, ignored);
+}
+
+void CalsheetWindowTest::StartCalsheet() {
+  const std::string before = CaptionOfToday();
+  Redirections redirections;
+  redirections.stderrPath = Scratch("calsheet.log").string();
+  Environment environment = desktop_->ClientEnvironment();
+  // The toolkit wants a private runtime folder; the scratch folder is one (mode 0700).
+  environment.push_back("XDG_RUNTIME_DIR=" + scratch_.string());
+  calsheet_ = Child({CALSHEET_BINARY}, environment, redirections);
+  window_ = desktop_->FindWindow("^[0-9]{4}/[0-9]{2}$");
+  startCaption_ = desktop_->WindowName(window_);
+  // Read again now, in case the month turned over while the program started.
+  const std::string after = CaptionOfToday();
+  if (startCaption_ != before && startCaption_ != after) {
+    throw HarnessError("the window's caption is " + startCaption_ + ", expected " + before);
+  }
+  startYear_.assign(startCaption_.begin(), startCaption_.begin() + 4);
+  startMonth_.assign(startCaption_.begin() + 5, startCaption_.end());
+  desktop_->Focus(window_);
+}
+
+::testing::AssertionResult CalsheetWindowTest::CaptionBecomes(const std::string& caption) const {
+  std::string seen;
+  if (WaitUntil([&] { return (seen = desktop_->WindowName(window_)) == caption; })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the caption is " << seen << ", expected " << caption;
+}
+
+::testing::AssertionResult CalsheetWindowTest::PictureBoxShows(const RgbImage& expected) const {
+  RgbImage shown;
+  const bool same = WaitUntil([&] {
+    shown = WindowPixels(desktop_->Display(), window_, PictureLeft, PictureTop, PictureWidth,
+                         PictureHeight);
+    return static_cast<bool>(SamePicture(shown, expected));
+  });
+  if (same) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "the picture box shows something else: " << SamePicture(shown, expected).message();
+}
+
+CalsheetWindowTest::Copied CalsheetWindowTest::CopyFromWindow() const {
+  // A placeholder owner first, so that an image on the clipboard afterwards can only be the copy.
+  const std::filesystem::path placeholder = Scratch("placeholder.txt");
+  std::ofstream(placeholder) << "placeholder";
+  Child owner = desktop_->OfferToClipboard(placeholder, "text/plain");
+  desktop_->Keys({"alt+c"});
+  std::vector<std::string> targets;
+  if (!WaitUntil([&] { return Contains(targets = desktop_->ClipboardTargets(), "image/bmp"); })) {
+    throw HarnessError("after the copy key the clipboard offers " + Listed(targets) +
+                       ", but no image/bmp");
+  }
+  const std::string bmp = desktop_->ClipboardData("image/bmp");
+  const std::string png = desktop_->ClipboardData("image/png");
+  // A device-independent bitmap as a file: the header a reader of the format looks for.
+  EXPECT_EQ(bmp.substr(0, 2), "BM") << "the image/bmp data is no bitmap file";
+  Copied copied;
+  if (auto picture = Decoded(bmp, "BMP")) {
+    copied.bmp = std::move(*picture);
+  } else {
+    ADD_FAILURE() << "the image/bmp data (" << bmp.size() << " bytes) does not decode";
+  }
+  if (auto picture = Decoded(png, "PNG")) {
+    copied.png = std::move(*picture);
+  } else {
+    ADD_FAILURE() << "the image/png data (" << png.size() << " bytes) does not decode";
+  }
+  return copied;
+}
+
+::testing::AssertionResult CalsheetWindowTest::EndsNormally() {
+  const auto status = calsheet_.WaitForEnd(Patience);
+  if (!status) return ::testing::AssertionFailure() << "calsheet still runs";
+  if (!ExitedWithZero(*status)) {
+    return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace calsheet::e2e

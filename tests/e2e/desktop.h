@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/child_process.h"
+#include "tests/e2e/x_display.h"
+
+namespace calsheet::e2e {
+
+// Polls until the condition holds; false when the deadline came first.
+bool WaitUntil(const std::function<bool()>& condition, Clock::duration patience = Patience);
+
+// An X server of the test's own, on a display number that the server picks itself, so that
+// tests may run side by side. There is no window manager and no clipboard manager on it.
+class XServer {
+ public:
+  XServer();
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  const std::string& Display() const { return display_; }
+
+ private:
+  Child xvfb_;
+  std::string display_;
+};
+
+// The command-line tools of the desktop, run against one display.
+class Desktop {
+ public:
+  explicit Desktop(std::string display);
+
+  const std::string& Display() const { return display_; }
+  // What a program started on this display gets: the display and little else, so that no
+  // setting of the machine running the tests reaches the window.
+  Environment ClientEnvironment() const;
+
+  // The one visible window whose name matches the extended regular expression.
+  WindowId FindWindow(const std::string& namePattern) const;
+  std::string WindowName(WindowId window) const;
+  void Focus(WindowId window) const;
+  // xdotool key names, pressed one after another into the focused window.
+  void Keys(std::initializer_list<std::string> keys) const;
+  void Type(const std::string& text) const;
+
+  std::vector<std::string> ClipboardTargets() const;
+  std::string ClipboardData(const std::string& target) const;
+  // xclip owns the clipboard with the file's content until it is killed or another program
+  // takes the clipboard; returns once the clipboard offers exactly that content.
+  Child OfferToClipboard(const std::filesystem::path& file, const std::string& target) const;
+
+ private:
+  ToolResult Run(std::vector<std::string> argv) const;
+
+  std::string display_;
+};
+
+}  // namespace calsheet::e2e
