@@ -1,0 +1,68 @@
+#include "app/calsheet-render/holidays_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "calendar/holiday_list.h"
+#include "calendar/text_encoding.h"
+
+namespace calsheet::render_tool {
+
+std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const std::u16string text = Utf8ToUtf16(bytes);
+  // The conversion replaces what is not UTF-8, so a text that does not come back unchanged
+  // held something else.
+  if (Utf16ToUtf8(text) != bytes) return HolidaysProblem{"is not UTF-8 text"};
+  std::vector<HolidayEntry> entries;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(u'\n', start);
+    if (end == std::u16string::npos) end = text.size();
+    std::u16string_view line(text.data() + start, end - start);
+    if (line.ends_with(u'\r')) line.remove_suffix(1);
+    entries.emplace_back(line);
+    start = end + 1;
+  }
+  return entries;
+}
+
+std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const std::string& path) {
+  const auto failure = [&path](const char* what) {
+    return HolidaysProblem{std::string("cannot ") + what + " holidays file \"" + path +
+                           "\": " + std::strerror(errno)};
+  };
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return failure("open");
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const HolidaysProblem problem = failure("read");
+      ::close(descriptor);
+      return problem;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  auto parsed = ParseHolidays(bytes);
+  if (auto* problem = std::get_if<HolidaysProblem>(&parsed)) {
+    problem->message = "holidays file \"" + path + "\" " + problem->message;
+  }
+  return parsed;
+}
+
+std::vector<HolidayEntry> SortedNationalEntries() {
+  std::vector<HolidayEntry> entries(NationalHolidayTable.begin(), NationalHolidayTable.end());
+  std::stable_sort(entries.begin(), entries.end(), OrdinalLess);
+  return entries;
+}
+
+}  // namespace calsheet::render_tool

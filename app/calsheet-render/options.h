@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+
+#include "render/month_sheet.h"
+#include "render/rgb.h"
+
+namespace calsheet::render_tool {
+
+// More sheets than this would be a long wait and, held until the end, a lot of memory.
+inline constexpr std::int32_t MaxCount = 12000;
+
+enum class FileFormat { Png, Bmp };
+
+struct SheetRequest {
+  // The box texts exactly as typed; none means today's year or month.
+  std::optional<std::u16string> yearText;
+  std::optional<std::u16string> monthText;
+  std::int32_t count = 1;
+  SheetOptions options;  // the window's startup defaults
+  std::optional<std::u16string> backgroundPath;
+  Rgb backgroundColour = White;
+  std::optional<std::u16string> holidaysPath;
+  std::u16string outputPattern;  // may hold %Y, %m and %%
+  FileFormat format = FileFormat::Png;
+};
+
+struct ShowHelp {};
+struct ShowVersion {};
+struct PrintNational {};
+
+struct UsageError {
+  std::string message;  // UTF-8, one line
+};
+
+using Command = std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, UsageError>;
+
+// Reads the arguments after the program name. Pure: touches no file and no clock.
+Command ParseArguments(std::span<const std::u16string> arguments);
+
+// The output path of the sheet whose caption is "yyyy/mm".
+std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_view caption);
+
+std::string UsageText();
+
+}  // namespace calsheet::render_tool

@@ -1,0 +1,134 @@
+#include "app/calsheet-render/render_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "app/calsheet-render/holidays_file.h"
+#include "app/calsheet-render/run_plan.h"
+#include "app/calsheet-render/sheet_files.h"
+#include "calendar/numeric_value.h"
+#include "calendar/text_encoding.h"
+#include "render/month_sheet.h"
+#include "ui/image_conversion.h"
+
+namespace calsheet::render_tool {
+namespace {
+
+// Sheets drawn before they are encoded and staged together; bounds the memory of long runs.
+constexpr std::size_t BatchSize = 256;
+
+std::string Quoted(std::u16string_view text) {
+  return "\"" + Utf16ToUtf8(text) + "\"";
+}
+
+// Runs `task` for 0..count-1 on a few threads; returns the first failure and stops handing out
+// further work once one has happened.
+std::optional<std::string> ParallelFor(
+    std::size_t count, const std::function<std::optional<std::string>(std::size_t)>& task) {
+  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> failed{false};
+  std::mutex firstFailureMutex;
+  std::optional<std::string> firstFailure;
+  const auto work = [&] {
+    while (!failed) {
+      const std::size_t index = next++;
+      if (index >= count) break;
+      if (auto failure = task(index)) {
+        const std::lock_guard lock(firstFailureMutex);
+        if (!firstFailure) firstFailure = std::move(failure);
+        failed = true;
+      }
+    }
+  };
+  std::vector<std::jthread> workers;
+  for (std::size_t i = 1; i < std::min(threads, count); ++i) workers.emplace_back(work);
+  work();
+  workers.clear();  // joins
+  return firstFailure;
+}
+
+struct DrawnSheet {
+  SheetCanvas canvas;
+  std::string path;
+};
+
+}  // namespace
+
+RunOutcome RenderSheets(const SheetRequest& request, Date today) {
+  std::vector<HolidayEntry> entries;
+  if (request.holidaysPath) {
+    auto read = ReadHolidaysFile(Utf16ToUtf8(*request.holidaysPath));
+    if (auto* problem = std::get_if<HolidaysProblem>(&read)) {
+      return {ExitBadInput, problem->message};
+    }
+    entries = std::move(std::get<std::vector<HolidayEntry>>(read));
+  } else {
+    entries = SortedNationalEntries();
+  }
+
+  BackgroundPicture background;
+  if (request.backgroundPath) {
+    const ImageFile file = ReadImageFile(QString::fromStdU16String(*request.backgroundPath));
+    if (file.image.isNull()) {
+      return {ExitBadInput, "cannot use background " + Quoted(*request.backgroundPath) + ": " +
+                                file.error.toStdString()};
+    }
+    background = BackgroundFromImage(file.image, request.backgroundColour);
+  }
+
+  const MonthTexts first{request.yearText.value_or(WholeNumberText(YearOf(today), 4)),
+                         request.monthText.value_or(WholeNumberText(MonthOf(today), 2))};
+  const std::vector<MonthTexts> months = PlanMonths(first, request.count);
+  if (const auto bad = FirstMonthWithoutFirstDay(months)) {
+    const MonthTexts& texts = months[*bad];
+    std::string message =
+        "year " + Quoted(texts.year) + " and month " + Quoted(texts.month) + " name no month";
+    if (months.size() > 1) {
+      message +=
+          " (sheet " + std::to_string(*bad + 1) + " of " + std::to_string(months.size()) + ")";
+    }
+    return {ExitBadInput, message};
+  }
+
+  StagedFiles files(months.size());
+  std::vector<DrawnSheet> batch;
+  for (std::size_t start = 0; start < months.size(); start += BatchSize) {
+    // Drawn one after another: the equinox module keeps its days from sheet to sheet.
+    batch.clear();
+    for (std::size_t i = start; i < std::min(start + BatchSize, months.size()); ++i) {
+      DrawnSheet& sheet = batch.emplace_back(DrawnSheet{SheetCanvas(request.backgroundColour), {}});
+      ResetCanvas(sheet.canvas, background);
+      const auto caption =
+          DrawSheet(sheet.canvas, request.options, months[i].year, months[i].month, entries);
+      if (!caption) {
+        return {ExitBadInput, "year " + Quoted(months[i].year) + " and month " +
+                                  Quoted(months[i].month) + " name no month"};
+      }
+      sheet.path = Utf16ToUtf8(ExpandOutputPattern(request.outputPattern, *caption));
+    }
+    // Encoding dominates a run, and sheets encode independently.
+    const auto failure =
+        ParallelFor(batch.size(), [&](std::size_t k) -> std::optional<std::string> {
+          const QByteArray bytes = EncodeSheet(batch[k].canvas, request.format);
+          if (bytes.isEmpty()) return "cannot encode \"" + batch[k].path + "\"";
+          return files.Stage(start + k, batch[k].path, bytes);
+        });
+    if (failure) return {ExitWriteFailed, *failure};
+  }
+
+  if (auto failure = files.Commit()) {
+    if (files.CommittedCount() > 0) {
+      *failure += " (" + std::to_string(files.CommittedCount()) + " of " +
+                  std::to_string(months.size()) + " files were written)";
+    }
+    return {ExitWriteFailed, *failure};
+  }
+  return {};
+}
+
+}  // namespace calsheet::render_tool
