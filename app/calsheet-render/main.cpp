@@ -1,5 +1,6 @@
 // calsheet-render: the month sheet of the calsheet window, drawn into PNG or BMP files without a
 // display. QImage reads and writes files without an application object, so none is created.
+#include <QtGlobal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ int Fail(int status, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Image decoders complain through Qt's log (libpng's own messages among them); a failure is
+  // reported by the tool's one line instead.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
   std::vector<std::u16string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(Utf8ToUtf16(argv[i]));
 

@@ -1,5 +1,8 @@
 #include "app/calsheet-render/render_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <functional>
@@ -52,6 +55,32 @@ std::optional<std::string> ParallelFor(
   return firstFailure;
 }
 
+// libpng prints its errors on stderr itself, past Qt's log; while a picture is decoded they go
+// nowhere, so that a failure shows as the tool's one line.
+class QuietStandardError {
+ public:
+  QuietStandardError() : saved_(::dup(STDERR_FILENO)) {
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStandardError() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_;
+};
+
+ImageFile ReadBackground(const std::u16string& path) {
+  const QuietStandardError quiet;
+  return ReadImageFile(QString::fromStdU16String(path));
+}
+
 struct DrawnSheet {
   SheetCanvas canvas;
   std::string path;
@@ -73,7 +102,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
 
   BackgroundPicture background;
   if (request.backgroundPath) {
-    const ImageFile file = ReadImageFile(QString::fromStdU16String(*request.backgroundPath));
+    const ImageFile file = ReadBackground(*request.backgroundPath);
     if (file.image.isNull()) {
       return {ExitBadInput, "cannot use background " + Quoted(*request.backgroundPath) + ": " +
                                 file.error.toStdString()};

@@ -1,0 +1,349 @@
+// calsheet-render run as a separate process in a fresh folder, its files decoded and compared with
+// the sheet drawn here.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "app/calsheet-render/holidays_file.h"
+#include "calendar/date_service.h"
+#include "calendar/text_encoding.h"
+#include "render/digit_font.h"
+#include "render/month_sheet.h"
+#include "ui/image_conversion.h"
+
+namespace calsheet {
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+  QFile file(QString::fromStdString(path));
+  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+class CalsheetRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitDigitFont();
+    ASSERT_TRUE(work_.isValid() && inputs_.isValid());
+  }
+
+  // Runs the tool with `work_` as its current folder; its output goes to `inputs_`, so that the
+  // work folder holds nothing but what the tool wrote.
+  ToolRun RunTool(const std::vector<std::string>& arguments) {
+    const std::string out = Input("stdout.txt");
+    const std::string err = Input("stderr.txt");
+    const std::string folder = work_.path().toStdString();
+    std::vector<char*> argv{const_cast<char*>(CALSHEET_RENDER_PATH)};
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
+          ::chdir(folder.c_str()) != 0) {
+        _exit(127);
+      }
+      ::execv(argv[0], argv.data());
+      _exit(127);
+    }
+    ToolRun run;
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+      run.status = WEXITSTATUS(status);
+    }
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    return run;
+  }
+
+  std::string Input(const char* name) const {
+    return inputs_.filePath(QString::fromLatin1(name)).toStdString();
+  }
+  QString Output(const char* name) const { return work_.filePath(QString::fromLatin1(name)); }
+  void WriteInput(const char* name, std::string_view bytes) const {
+    QFile file(QString::fromStdString(Input(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  QStringList WorkFolder() const {
+    return QDir(work_.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                   QDir::Name);
+  }
+
+  QTemporaryDir work_;
+  QTemporaryDir inputs_;
+};
+
+SheetCanvas Expected(const SheetOptions& options, std::u16string_view year,
+                     std::u16string_view month, const std::vector<HolidayEntry>& entries,
+                     Rgb colour = White, const BackgroundPicture& background = std::nullopt) {
+  SheetCanvas canvas(colour);
+  ResetCanvas(canvas, background);
+  EXPECT_TRUE(DrawSheet(canvas, options, year, month, entries).has_value());
+  return canvas;
+}
+
+std::vector<HolidayEntry> National() {
+  return render_tool::SortedNationalEntries();
+}
+
+::testing::AssertionResult FileShows(const QString& path, const SheetCanvas& expected) {
+  const QImage decoded(path);
+  if (decoded.isNull())
+    return ::testing::AssertionFailure() << "cannot decode " << path.toStdString();
+  if (decoded.size() != QSize(SheetCanvas::Width, SheetCanvas::Height)) {
+    return ::testing::AssertionFailure()
+           << path.toStdString() << " is " << decoded.width() << "x" << decoded.height();
+  }
+  const QImage rgb = decoded.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < SheetCanvas::Height; ++y) {
+    for (int x = 0; x < SheetCanvas::Width; ++x) {
+      const QRgb pixel = rgb.pixel(x, y);
+      const Rgb want = expected.PixelAt(x, y);
+      if (qRed(pixel) != want.r || qGreen(pixel) != want.g || qBlue(pixel) != want.b) {
+        return ::testing::AssertionFailure()
+               << path.toStdString() << ": pixel (" << x << "," << y << ") differs";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(CalsheetRenderTest, WritesPngAndBmpThatDecodeToTheSheet) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* file;
+    SheetOptions options;
+    const char16_t* year;
+    const char16_t* month;
+    Rgb colour;
+  };
+  const Case cases[] = {
+      {{"--year", "2024", "--month", "03", "-o", "march.png"},
+       "march.png",
+       {},
+       u"2024",
+       u"03",
+       White},
+      {{"--year", "2024", "--month", "3", "--outline-grid", "--saturday-red", "--no-outline-digits",
+        "--background-colour", "D4D0C8", "-o", "march.bmp"},
+       "march.bmp",
+       {false, true, true, true},
+       u"2024",
+       u"3",
+       Rgb{212, 208, 200}},
+      {{"--year=2001", "--month=09", "--no-grid", "--outline-grid", "--output", "sep.PNG"},
+       "sep.PNG",
+       {true, false, true, false},
+       u"2001",
+       u"09",
+       White},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const ToolRun run = RunTool(c.arguments);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(
+        FileShows(Output(c.file), Expected(c.options, c.year, c.month, National(), c.colour)));
+  }
+  EXPECT_EQ(WorkFolder(), (QStringList{"march.bmp", "march.png", "sep.PNG"}));
+
+  // 24 bits per pixel, no compression: rows of 303 bytes padded to 304.
+  const std::string bmp = ReadAll(Output("march.bmp").toStdString());
+  ASSERT_EQ(bmp.size(), 54u + 304u * 96u);
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  EXPECT_EQ(static_cast<unsigned char>(bmp[28]) | static_cast<unsigned char>(bmp[29]) << 8, 24);
+  EXPECT_EQ(bmp.substr(30, 4), std::string(4, '\0'));
+}
+
+TEST_F(CalsheetRenderTest, ReplacesAnExistingFile) {
+  WriteInput("unused", "");
+  QFile old(Output("march.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an older file, longer than nothing");
+  old.close();
+  ASSERT_EQ(RunTool({"--year", "2024", "--month", "03", "-o", "march.png"}).status, 0);
+  EXPECT_TRUE(FileShows(Output("march.png"), Expected({}, u"2024", u"03", National())));
+  EXPECT_EQ(WorkFolder(), QStringList{"march.png"});
+}
+
+TEST_F(CalsheetRenderTest, BackgroundIsLaidUnscaledAndTransparencyShowsTheColour) {
+  QImage picture(200, 150, QImage::Format_ARGB32);
+  for (int y = 0; y < 150; ++y) {
+    for (int x = 0; x < 200; ++x) picture.setPixel(x, y, qRgba(x, y, 100, y < 85 ? 255 : 128));
+  }
+  ASSERT_TRUE(picture.save(QString::fromStdString(Input("bg.png"))));
+  const Rgb colour{0, 0, 255};
+  const ToolRun run = RunTool({"--year", "2024", "--month", "03", "--background", Input("bg.png"),
+                               "--background-colour", "0000ff", "-o", "sheet.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const SheetCanvas expected =
+      Expected({}, u"2024", u"03", National(), colour, BackgroundFromImage(picture, colour));
+  EXPECT_TRUE(FileShows(Output("sheet.png"), expected));
+  // Row 90 lies below the grid and is never drawn: half of the picture over the colour.
+  EXPECT_EQ(expected.PixelAt(10, 90), (Rgb{5, 45, 177}));
+
+  // A JPEG smaller than the canvas: the colour fills the rest.
+  ASSERT_TRUE(QImage(picture.copy(0, 0, 50, 40).convertToFormat(QImage::Format_RGB32))
+                  .save(QString::fromStdString(Input("small.jpg")), "jpeg"));
+  ASSERT_EQ(RunTool({"--year", "2024", "--month", "03", "--background", Input("small.jpg"),
+                     "--background-colour", "0000FF", "-o", "small.bmp"})
+                .status,
+            0);
+  const QImage small(QString::fromStdString(Input("small.jpg")));
+  EXPECT_TRUE(FileShows(Output("small.bmp"), Expected({}, u"2024", u"03", National(), colour,
+                                                      BackgroundFromImage(small, colour))));
+}
+
+TEST_F(CalsheetRenderTest, CountStepsAcrossDecember) {
+  const ToolRun run =
+      RunTool({"--year", "2024", "--month", "11", "--count", "3", "-o", "%Y-%m.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(WorkFolder(), (QStringList{"2024-11.png", "2024-12.png", "2025-01.png"}));
+  EXPECT_TRUE(FileShows(Output("2024-11.png"), Expected({}, u"2024", u"11", National())));
+  EXPECT_TRUE(FileShows(Output("2024-12.png"), Expected({}, u"2024", u"12", National())));
+  EXPECT_TRUE(FileShows(Output("2025-01.png"), Expected({}, u"2025", u"01", National())));
+}
+
+TEST_F(CalsheetRenderTest, YearAndMonthDefaultToToday) {
+  ASSERT_EQ(RunTool({"-o", "%Y-%m.bmp"}).status, 0);
+  const Date today = Today();
+  const std::string name =
+      QString::asprintf("%04d-%02d.bmp", YearOf(today), MonthOf(today)).toStdString();
+  EXPECT_EQ(WorkFolder(), QStringList{QString::fromStdString(name)});
+}
+
+TEST_F(CalsheetRenderTest, HolidaysFileTakesThePlaceOfTheNationalTable) {
+  WriteInput("custom.txt",
+             "\xEF\xBB\xBF"
+             "03/02  Doll festival\r\n03/11  another\r\n");
+  WriteInput("empty.txt", "");
+  ASSERT_EQ(RunTool({"--year", "2024", "--month", "03", "--holidays", Input("custom.txt"), "-o",
+                     "custom.png"})
+                .status,
+            0);
+  ASSERT_EQ(RunTool({"--year", "2024", "--month", "03", "--holidays", Input("empty.txt"), "-o",
+                     "none.png"})
+                .status,
+            0);
+  EXPECT_TRUE(
+      FileShows(Output("custom.png"),
+                Expected({}, u"2024", u"03", {u"03/02  Doll festival", u"03/11  another"})));
+  EXPECT_TRUE(FileShows(Output("none.png"), Expected({}, u"2024", u"03", {})));
+  // The equinox on the 20th is red only with the national table.
+  EXPECT_FALSE(FileShows(Output("none.png"), Expected({}, u"2024", u"03", National())));
+}
+
+TEST_F(CalsheetRenderTest, PrintsTheNationalEntriesInListOrder) {
+  const ToolRun run = RunTool({"--print-national"});
+  ASSERT_EQ(run.status, 0);
+  std::string expected;
+  for (const HolidayEntry& entry : National()) expected += Utf16ToUtf8(entry) + "\n";
+  EXPECT_EQ(run.out, expected);
+  EXPECT_NE(run.out.find("09/15 *敬老の日\n09/SYU*秋分の日\n"), std::string::npos);
+  EXPECT_TRUE(WorkFolder().isEmpty());
+}
+
+TEST_F(CalsheetRenderTest, HelpAndVersion) {
+  const ToolRun help = RunTool({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage:\n", 0), 0u) << help.out;
+  const ToolRun version = RunTool({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("calsheet-render ", 0), 0u) << version.out;
+}
+
+TEST_F(CalsheetRenderTest, BadInputExitsTwoWithOneLineAndWritesNothing) {
+  WriteInput("notes.png", "not a picture\n");
+  {
+    // A PNG cut short: the decoder complains, and the tool still prints only its own line.
+    const QImage picture(64, 64, QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
+    WriteInput("cut.png", bytes.left(bytes.size() / 2).toStdString());
+  }
+  WriteInput("latin1.txt", "03/02  f\xE9te\n");
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--frobnicate", "-o", "x.png"}, "unknown option \"--frobnicate\""},
+      {{"--year", "2024", "--month", "03"}, "missing -o OUTPUT"},
+      {{"-o", "x.png", "--month"}, "option --month needs a value"},
+      {{"--count", "0", "-o", "%Y-%m.png"}, "bad count \"0\""},
+      {{"--count", "three", "-o", "%Y-%m.png"}, "bad count \"three\""},
+      {{"--background-colour", "red", "-o", "x.png"}, "bad colour \"red\""},
+      {{"-o", "x.gif"}, "must end in .png or .bmp"},
+      {{"--count", "2", "-o", "x.png"}, "both %Y and %m"},
+      {{"--year", "2024", "--month", "13", "-o", "x.png"},
+       "year \"2024\" and month \"13\" name no month"},
+      {{"--year", "2024", "--month", "", "-o", "x.png"}, "month \"\" name no month"},
+      {{"--year", "9999", "--month", "11", "--count", "3", "-o", "%Y-%m.png"},
+       "year \"10000\" and month \"01\" name no month (sheet 3 of 3)"},
+      {{"--background", Input("missing.png"), "-o", "x.png"}, "cannot open the file"},
+      {{"--background", Input("notes.png"), "-o", "x.png"}, "not a PNG, BMP or JPEG image"},
+      {{"--background", Input("cut.png"), "-o", "x.png"}, "cannot use background"},
+      {{"--holidays", Input("missing.txt"), "-o", "x.png"}, "cannot open holidays file"},
+      {{"--holidays", Input("latin1.txt"), "-o", "x.png"}, "is not UTF-8 text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ToolRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind("calsheet-render: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(WorkFolder().isEmpty()) << WorkFolder().join(' ').toStdString();
+  }
+}
+
+TEST_F(CalsheetRenderTest, WriteFailureExitsOneAndLeavesNoPartialFile) {
+  ASSERT_TRUE(QDir(work_.path()).mkdir("2024-12.png"));
+  QFile plain(Output("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"-o", "missing/x.png"}, "cannot write \"missing/x.png\": No such file or directory"},
+      {{"-o", "plain/x.png"}, "cannot write \"plain/x.png\": Not a directory"},
+      // The second of three targets is a folder: not even the first file is written.
+      {{"--year", "2024", "--month", "11", "--count", "3", "-o", "%Y-%m.png"},
+       "cannot write \"2024-12.png\": Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ToolRun run = RunTool(c.arguments);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(WorkFolder(), (QStringList{"2024-12.png", "plain"}));
+    EXPECT_TRUE(QDir(Output("2024-12.png")).isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace calsheet

@@ -1,0 +1,172 @@
+#include "ui/image_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+
+namespace calsheet {
+namespace {
+
+constexpr Rgb Under{10, 20, 30};
+
+// A picture with a different colour in every pixel of the corner that matters.
+QImage Numbered(int width, int height, QImage::Format format) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+  }
+  return image.convertToFormat(format);
+}
+
+TEST(BackgroundFromImage, KeepsOnlyTheCornerTheCanvasShows) {
+  struct Case {
+    int width, height, keptWidth, keptHeight;
+  };
+  for (const Case c :
+       {Case{300, 200, 101, 96}, Case{50, 40, 50, 40}, Case{101, 300, 101, 96}, Case{1, 1, 1, 1}}) {
+    const RgbImage picture =
+        BackgroundFromImage(Numbered(c.width, c.height, QImage::Format_RGB32), Under);
+    ASSERT_EQ(picture.width, c.keptWidth);
+    ASSERT_EQ(picture.height, c.keptHeight);
+    ASSERT_EQ(picture.pixels.size(), static_cast<std::size_t>(c.keptWidth * c.keptHeight));
+    for (int y = 0; y < c.keptHeight; ++y) {
+      for (int x = 0; x < c.keptWidth; ++x) {
+        ASSERT_EQ(picture.At(x, y), (Rgb{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                         static_cast<std::uint8_t>(x + y)}))
+            << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(BackgroundFromImage(QImage(), Under).pixels.size(), 0u);
+}
+
+TEST(BackgroundFromImage, EveryFormatBecomesTheSameRgb) {
+  // Colours that every format below holds exactly.
+  const QRgb colours[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(255, 0, 0), qRgb(0, 0, 255)};
+  QImage source(8, 2, QImage::Format_RGB32);
+  for (int x = 0; x < 8; ++x) {
+    source.setPixel(x, 0, colours[x % 4]);
+    source.setPixel(x, 1, colours[(x + 1) % 4]);
+  }
+  const RgbImage expected = BackgroundFromImage(source, Under);
+  const QImage::Format formats[] = {
+      QImage::Format_RGB888,
+      QImage::Format_BGR888,
+      QImage::Format_ARGB32,
+      QImage::Format_ARGB32_Premultiplied,
+      QImage::Format_RGB16,
+      QImage::Format_RGB555,
+      QImage::Format_Indexed8,
+      QImage::Format_RGBA64,
+      QImage::Format_RGBX64,
+      QImage::Format_RGBA8888,
+      QImage::Format_A2BGR30_Premultiplied,
+      QImage::Format_RGBA16FPx4,
+  };
+  for (const QImage::Format format : formats) {
+    const RgbImage converted =
+        BackgroundFromImage(source.convertToFormat(format, Qt::ThresholdDither), Under);
+    EXPECT_EQ(converted.pixels, expected.pixels) << "QImage format " << format;
+  }
+}
+
+TEST(BackgroundFromImage, OneBitAndGreyscale) {
+  QImage mono(3, 1, QImage::Format_Mono);
+  mono.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+  mono.setPixel(0, 0, 0);
+  mono.setPixel(1, 0, 1);
+  mono.setPixel(2, 0, 0);
+  EXPECT_EQ(BackgroundFromImage(mono, Under).pixels, (std::vector<Rgb>{Red, Blue, Red}));
+
+  QImage grey(2, 1, QImage::Format_Grayscale16);
+  grey.setPixel(0, 0, qRgb(0, 0, 0));
+  grey.setPixel(1, 0, qRgb(255, 255, 255));
+  EXPECT_EQ(BackgroundFromImage(grey, Under).pixels, (std::vector<Rgb>{Black, White}));
+}
+
+TEST(BackgroundFromImage, TransparencyShowsTheColourUnderneath) {
+  QImage image(4, 1, QImage::Format_ARGB32);
+  image.setPixel(0, 0, qRgba(200, 100, 50, 255));
+  image.setPixel(1, 0, qRgba(200, 100, 50, 0));
+  image.setPixel(2, 0, qRgba(255, 255, 255, 128));
+  image.setPixel(3, 0, qRgba(0, 0, 0, 51));
+  const std::vector<Rgb> expected{
+      {200, 100, 50},
+      Under,
+      {133, 138, 143},  // (255 * 128 + c * 127) / 255, rounded
+      {8, 16, 24},      // c * 204 / 255, rounded
+  };
+  EXPECT_EQ(BackgroundFromImage(image, Under).pixels, expected);
+
+  // A palette entry with transparency, as in a GIF-like PNG.
+  QImage palette(2, 1, QImage::Format_Indexed8);
+  palette.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 0, 0, 255)});
+  palette.setPixel(0, 0, 0);
+  palette.setPixel(1, 0, 1);
+  EXPECT_EQ(BackgroundFromImage(palette, Under).pixels, (std::vector<Rgb>{Under, Red}));
+}
+
+class ReadImageFileTest : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir folder_;
+};
+
+TEST_F(ReadImageFileTest, ReadsPngBmpAndJpegByContent) {
+  const QImage picture = Numbered(120, 100, QImage::Format_RGB32);
+  for (const char* format : {"png", "bmp", "jpeg"}) {
+    // A misleading extension: the content decides.
+    const QString path = Path((std::string(format) + ".picture").c_str());
+    ASSERT_TRUE(picture.save(path, format));
+    const ImageFile file = ReadImageFile(path);
+    ASSERT_FALSE(file.image.isNull()) << format << ": " << file.error.toStdString();
+    EXPECT_EQ(file.image.size(), picture.size());
+    if (std::string(format) != "jpeg") {
+      EXPECT_EQ(file.image.convertToFormat(QImage::Format_RGB32), picture) << format;
+    }
+  }
+}
+
+TEST_F(ReadImageFileTest, ReportsWhatCannotBeUsed) {
+  {
+    QFile text(Path("notes.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture\n");
+  }
+  {
+    // The smallest GIF: readable by Qt, but not one of the formats the tool takes.
+    QFile gif(Path("picture.gif"));
+    ASSERT_TRUE(gif.open(QIODevice::WriteOnly));
+    const unsigned char bytes[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                   0x00, 0x00, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
+                                   0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                   0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    gif.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  }
+  {
+    // A PNG cut short after its header.
+    const QImage picture = Numbered(64, 64, QImage::Format_RGB32);
+    ASSERT_TRUE(picture.save(Path("whole.png"), "png"));
+    QFile whole(Path("whole.png"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(Path("cut.png"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.size() / 3));
+  }
+  for (const char* name : {"missing.png", "notes.png", "cut.png", "picture.gif"}) {
+    const ImageFile file = ReadImageFile(Path(name));
+    EXPECT_TRUE(file.image.isNull()) << name;
+    EXPECT_FALSE(file.error.isEmpty()) << name;
+  }
+  EXPECT_EQ(ReadImageFile(Path("missing.png")).error, "cannot open the file");
+  EXPECT_EQ(ReadImageFile(Path("picture.gif")).error, "not a PNG, BMP or JPEG image (it is GIF)");
+}
+
+}  // namespace
+}  // namespace calsheet

@@ -1,0 +1,128 @@
+#include "app/calsheet-render/options.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace calsheet::render_tool {
+namespace {
+
+Command Parse(std::initializer_list<const char16_t*> arguments) {
+  const std::vector<std::u16string> list(arguments.begin(), arguments.end());
+  return ParseArguments(list);
+}
+
+SheetRequest ParseRequest(std::initializer_list<const char16_t*> arguments) {
+  const Command command = Parse(arguments);
+  if (const auto* error = std::get_if<UsageError>(&command)) ADD_FAILURE() << error->message;
+  EXPECT_TRUE(std::holds_alternative<SheetRequest>(command));
+  return std::holds_alternative<SheetRequest>(command) ? std::get<SheetRequest>(command)
+                                                       : SheetRequest{};
+}
+
+TEST(ParseArguments, DefaultsAreTheWindowsStartupState) {
+  const SheetRequest request = ParseRequest({u"-o", u"out.png"});
+  EXPECT_EQ(request.yearText, std::nullopt);
+  EXPECT_EQ(request.monthText, std::nullopt);
+  EXPECT_EQ(request.count, 1);
+  EXPECT_TRUE(request.options.OutlineDigits);
+  EXPECT_TRUE(request.options.GridLines);
+  EXPECT_FALSE(request.options.OutlineGrid);
+  EXPECT_FALSE(request.options.SaturdayRed);
+  EXPECT_EQ(request.backgroundColour, White);
+  EXPECT_EQ(request.backgroundPath, std::nullopt);
+  EXPECT_EQ(request.holidaysPath, std::nullopt);
+  EXPECT_EQ(request.outputPattern, u"out.png");
+  EXPECT_EQ(request.format, FileFormat::Png);
+}
+
+TEST(ParseArguments, EveryOptionInBothSpellings) {
+  const SheetRequest request = ParseRequest(
+      {u"--year", u" 24", u"--month=-1", u"--count", u"12000", u"--no-outline-digits", u"--no-grid",
+       u"--outline-grid", u"--saturday-red", u"--background=bg.jpg", u"--background-colour",
+       u"#d4D0c8", u"--holidays", u"--odd name.txt", u"--output=%Y/%m.BMP"});
+  EXPECT_EQ(request.yearText, u" 24");  // exactly as typed
+  EXPECT_EQ(request.monthText, u"-1");
+  EXPECT_EQ(request.count, 12000);
+  EXPECT_FALSE(request.options.OutlineDigits);
+  EXPECT_FALSE(request.options.GridLines);
+  EXPECT_TRUE(request.options.OutlineGrid);
+  EXPECT_TRUE(request.options.SaturdayRed);
+  EXPECT_EQ(request.backgroundPath, u"bg.jpg");
+  EXPECT_EQ(request.backgroundColour, (Rgb{0xd4, 0xd0, 0xc8}));
+  EXPECT_EQ(request.holidaysPath, u"--odd name.txt");
+  EXPECT_EQ(request.outputPattern, u"%Y/%m.BMP");
+  EXPECT_EQ(request.format, FileFormat::Bmp);
+}
+
+TEST(ParseArguments, EmptyBoxTextsAreKept) {
+  const SheetRequest request = ParseRequest({u"--year", u"", u"--month=", u"-o", u"x.png"});
+  EXPECT_EQ(request.yearText, u"");
+  EXPECT_EQ(request.monthText, u"");
+}
+
+TEST(ParseArguments, StandaloneCommands) {
+  EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({u"--help"})));
+  EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({u"--version"})));
+  EXPECT_TRUE(std::holds_alternative<PrintNational>(Parse({u"--print-national"})));
+}
+
+TEST(ParseArguments, BadUsageNamesTheProblem) {
+  struct Case {
+    std::initializer_list<const char16_t*> arguments;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "missing -o OUTPUT"},
+      {{u"--year", u"2024"}, "missing -o OUTPUT"},
+      {{u"--frobnicate", u"-o", u"x.png"}, "unknown option \"--frobnicate\""},
+      {{u"-x", u"-o", u"x.png"}, "unknown option \"-x\""},
+      {{u"--year=2024=1", u"-o", u"x.png", u"stray"}, "unexpected argument \"stray\""},
+      {{u"-o", u"x.png", u"--year"}, "option --year needs a value"},
+      {{u"--no-grid=yes", u"-o", u"x.png"}, "option --no-grid takes no value"},
+      {{u"--help", u"-o", u"x.png"}, "--help takes no other arguments"},
+      {{u"-o", u"x.png", u"--print-national"}, "--print-national takes no other arguments"},
+      {{u"--count", u"0", u"-o", u"%Y%m.png"}, "bad count \"0\""},
+      {{u"--count", u"12001", u"-o", u"%Y%m.png"}, "bad count \"12001\""},
+      {{u"--count", u"-3", u"-o", u"%Y%m.png"}, "bad count \"-3\""},
+      {{u"--count", u"2x", u"-o", u"%Y%m.png"}, "bad count \"2x\""},
+      {{u"--count", u"99999999999", u"-o", u"%Y%m.png"}, "bad count"},
+      {{u"--background-colour", u"12345", u"-o", u"x.png"}, "bad colour \"12345\""},
+      {{u"--background-colour", u"GG0000", u"-o", u"x.png"}, "bad colour \"GG0000\""},
+      {{u"--background-colour", u"", u"-o", u"x.png"}, "bad colour \"\""},
+      {{u"-o", u""}, "OUTPUT is empty"},
+      {{u"-o", u"sheet.jpg"}, "must end in .png or .bmp"},
+      {{u"-o", u"png"}, "must end in .png or .bmp"},
+      {{u"-o", u"%d.png"}, "holds a % that is not %Y, %m or %%"},
+      {{u"-o", u"x%.png"}, "holds a %"},
+      {{u"--count", u"2", u"-o", u"%Y.png"}, "OUTPUT must contain both %Y and %m"},
+      {{u"--count", u"2", u"-o", u"%%Y%m.png"}, "OUTPUT must contain both %Y and %m"},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::u16string> arguments(c.arguments.begin(), c.arguments.end());
+    const Command command = ParseArguments(arguments);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(command)) << c.message;
+    const std::string& message = std::get<UsageError>(command).message;
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+  }
+}
+
+TEST(ExpandOutputPattern, YearAndMonthComeFromTheCaption) {
+  struct Case {
+    const char16_t* pattern;
+    const char16_t* path;
+  };
+  for (const Case& c :
+       {Case{u"%Y-%m.png", u"2024-03.png"}, Case{u"out/%Y/%m.bmp", u"out/2024/03.bmp"},
+        Case{u"%m%Y%m.png", u"03202403.png"}, Case{u"100%%-%Y.png", u"100%-2024.png"},
+        Case{u"%%Y.png", u"%Y.png"}, Case{u"plain.png", u"plain.png"}}) {
+    EXPECT_EQ(ExpandOutputPattern(c.pattern, u"2024/03"), c.path);
+  }
+  EXPECT_EQ(ExpandOutputPattern(u"%Y-%m.png", u"0999/12"), u"0999-12.png");
+}
+
+}  // namespace
+}  // namespace calsheet::render_tool
