@@ -78,10 +78,33 @@ void CalsheetWindowTest::StartCalsheet() {
   Redirections redirections;
   redirections.stderrPath = Scratch("calsheet.log").string();
   Environment environment = desktop_->ClientEnvironment();
+  // libxkbcommon-x11 copies names out of X replies with strndup, where they end without a
+  // terminator; strict string checks want one even within the length given and stop the
+  // program before its window exists. A later ASan option overrides an earlier one.
+  for (std::string& variable : environment) {
+    if (variable.starts_with("ASAN_OPTIONS=")) variable += ":strict_string_checks=0";
+  }
   // The toolkit wants a private runtime folder; the scratch folder is one (mode 0700).
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_.string());
+  // No session bus on this desktop. Without an address libdbus tries to launch one and leaks
+  // in that failure path; a socket that does not exist fails at once and cleanly.
+  environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + Scratch("no-bus").string());
   calsheet_ = Child({CALSHEET_BINARY}, environment, redirections);
-  window_ = desktop_->FindWindow("^[0-9]{4}/[0-9]{2}$");
+  // Polled rather than waited for in xdotool, so that a program that dies early fails the test
+  // at once, with what it wrote.
+  std::vector<WindowId> windows;
+  std::optional<int> ended;
+  WaitUntil([&] {
+    windows = desktop_->FindWindows("^[0-9]{4}/[0-9]{2}$");
+    return !windows.empty() || (ended = calsheet_.Ended());
+  });
+  if (ended)
+    throw HarnessError("calsheet " + DescribeStatus(*ended) + " before its window appeared");
+  if (windows.size() != 1) {
+    throw HarnessError("expected one window with a month as its caption, found " +
+                       std::to_string(windows.size()));
+  }
+  window_ = windows.front();
   startCaption_ = desktop_->WindowName(window_);
   // Read again now, in case the month turned over while the program started.
   const std::string after = CaptionOfToday();

@@ -195,7 +195,10 @@ ToolResult RunTool(const std::vector<std::string>& argv, const Environment& envi
       throw HarnessError(Joined(argv) + " did not finish within the deadline");
     }
     const int ready = poll(streams.data(), streams.size(), static_cast<int>(left.count()));
-    if (ready < 0 && errno != EINTR) throw HarnessError("poll failed");
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      throw HarnessError("poll failed");
+    }
     for (std::size_t index = 0; index < streams.size(); ++index) {
       pollfd& stream = streams[index];
       if (stream.fd < 0 || (stream.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;

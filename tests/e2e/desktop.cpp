@@ -74,8 +74,10 @@ XServer::XServer() {
   redirections.passedFdInChild = DisplayFdInChild;
   const auto deadline = Clock::now() + Patience;
   try {
+    // -noreset: otherwise the server resets each time its last client leaves, such as the probe
+    // below, and refuses the program that connects during the reset.
     xvfb_ = Child({"Xvfb", "-displayfd", std::to_string(DisplayFdInChild), "-nolisten", "tcp",
-                   "-screen", "0", "640x480x24"},
+                   "-noreset", "-screen", "0", "640x480x24"},
                   {"PATH=" + std::string(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin")},
                   redirections);
     close(fds[1]);
@@ -111,19 +113,12 @@ ToolResult Desktop::Run(std::vector<std::string> argv) const {
   return RunTool(argv, ToolEnvironment(display_));
 }
 
-WindowId Desktop::FindWindow(const std::string& namePattern) const {
-  ToolResult found;
-  try {
-    found = Run({"xdotool", "search", "--sync", "--onlyvisible", "--name", namePattern});
-  } catch (const HarnessError&) {
-    throw HarnessError("no window named like " + namePattern + " appeared in time");
-  }
-  const std::vector<std::string> windows = Lines(found.out);
-  if (!found.Succeeded() || windows.size() != 1) {
-    throw HarnessError("looking for one window named like " + namePattern + " found " +
-                       std::to_string(windows.size()) + " (" + found.Describe() + ")");
-  }
-  return std::stoull(windows.front());
+std::vector<WindowId> Desktop::FindWindows(const std::string& namePattern) const {
+  // Exits with 1 when no window matches.
+  const ToolResult found = Run({"xdotool", "search", "--onlyvisible", "--name", namePattern});
+  std::vector<WindowId> windows;
+  for (const std::string& line : Lines(found.out)) windows.push_back(std::stoull(line));
+  return windows;
 }
 
 std::string Desktop::WindowName(WindowId window) const {

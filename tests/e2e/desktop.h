@@ -40,8 +40,8 @@ class Desktop {
   // setting of the machine running the tests reaches the window.
   Environment ClientEnvironment() const;
 
-  // The one visible window whose name matches the extended regular expression.
-  WindowId FindWindow(const std::string& namePattern) const;
+  // The visible windows whose names match the extended regular expression.
+  std::vector<WindowId> FindWindows(const std::string& namePattern) const;
   std::string WindowName(WindowId window) const;
   void Focus(WindowId window) const;
   // xdotool key names, pressed one after another into the focused window.

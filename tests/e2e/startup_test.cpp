@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/e2e/calsheet_window.h"
@@ -33,6 +34,10 @@ struct EndCase {
   const char* name;
   std::function<void(const Desktop&, WindowId)> end;
 };
+
+void PrintTo(const EndCase& endCase, std::ostream* out) {
+  *out << endCase.name;
+}
 
 class EndTest : public CalsheetWindowTest, public ::testing::WithParamInterface<EndCase> {};
 
