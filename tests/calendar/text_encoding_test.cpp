@@ -1,0 +1,102 @@
+#include "calendar/text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "tests/calendar/test_text.h"
+
+namespace calsheet {
+namespace {
+
+using testing::Show;
+using namespace std::string_view_literals;
+
+constexpr char16_t Replacement = u'\uFFFD';
+
+TEST(Utf8ToUtf16, ConvertsValidText) {
+  EXPECT_EQ(Utf8ToUtf16("2001/03"), u"2001/03");
+  EXPECT_EQ(Utf8ToUtf16(""), u"");
+  EXPECT_EQ(Utf8ToUtf16("\xE5\x85\x83\xE6\x97\xA5"), u"元日");
+  EXPECT_EQ(Utf8ToUtf16("\xC3\xA9"), u"\u00E9");
+  EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x98\x80"), u"\xD83D\xDE00");
+  EXPECT_EQ(Utf8ToUtf16("\xF4\x8F\xBF\xBF"), u"\xDBFF\xDFFF");  // U+10FFFF
+  EXPECT_EQ(Utf8ToUtf16("a\0b"sv), u"a\0b"sv);
+}
+
+struct BadUtf8Case {
+  const char* name;
+  friend void PrintTo(const BadUtf8Case& c, std::ostream* os) { *os << c.name; }
+  std::string_view bytes;
+};
+
+class Utf8ToUtf16Invalid : public ::testing::TestWithParam<BadUtf8Case> {};
+
+// How many U+FFFD stand for one bad sequence is the converter's choice; what matters is that the
+// bad bytes give only U+FFFD, the good text around them survives, and no lone surrogate appears.
+TEST_P(Utf8ToUtf16Invalid, ReplacesTheBadBytesOnly) {
+  const std::string input = "a" + std::string(GetParam().bytes) + "b";
+  const std::u16string output = Utf8ToUtf16(input);
+  ASSERT_GE(output.size(), 3u) << Show(output);
+  EXPECT_EQ(output.front(), u'a') << Show(output);
+  EXPECT_EQ(output.back(), u'b') << Show(output);
+  for (std::size_t i = 1; i + 1 < output.size(); ++i) {
+    EXPECT_EQ(output[i], Replacement) << "unit " << i << " of " << Show(output);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, Utf8ToUtf16Invalid,
+    ::testing::Values(
+        BadUtf8Case{"LoneContinuation", "\x80"}, BadUtf8Case{"InvalidByteFF", "\xFF"},
+        BadUtf8Case{"InvalidByteFE", "\xFE"}, BadUtf8Case{"TruncatedThreeByte", "\xE5\x85"},
+        BadUtf8Case{"TruncatedFourByte", "\xF0\x9F\x98"}, BadUtf8Case{"OverlongSlash", "\xC0\xAF"},
+        BadUtf8Case{"OverlongNul", "\xC0\x80"}, BadUtf8Case{"OverlongThreeByte", "\xE0\x80\xAF"},
+        BadUtf8Case{"EncodedHighSurrogate", "\xED\xA0\x80"},
+        BadUtf8Case{"EncodedLowSurrogate", "\xED\xBF\xBF"},
+        BadUtf8Case{"AboveUnicode", "\xF4\x90\x80\x80"},
+        BadUtf8Case{"FiveByteForm", "\xF8\x88\x80\x80\x80"},
+        BadUtf8Case{"ManyContinuations", "\x80\x80\x80\x80\x80\x80\x80"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Utf8ToUtf16, TruncatedSequenceAtTheEnd) {
+  const std::u16string output = Utf8ToUtf16("x\xE5\x85");
+  ASSERT_GE(output.size(), 2u);
+  EXPECT_EQ(output.front(), u'x');
+  EXPECT_EQ(output.back(), Replacement);
+}
+
+TEST(Utf8ToUtf16, BadLeadByteDoesNotSwallowTheNextCharacter) {
+  // The lead byte of a two-byte form followed by an ASCII digit: the digit must survive.
+  EXPECT_EQ(Utf8ToUtf16("\xC3"
+                        "1"),
+            u"\uFFFD1");
+}
+
+TEST(Utf16ToUtf8, ConvertsValidText) {
+  EXPECT_EQ(Utf16ToUtf8(u"2001/03"), "2001/03");
+  EXPECT_EQ(Utf16ToUtf8(u"元日"), "\xE5\x85\x83\xE6\x97\xA5");
+  EXPECT_EQ(Utf16ToUtf8(u"\xD83D\xDE00"), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf16ToUtf8(u"a\0b"sv), "a\0b"sv);
+}
+
+TEST(Utf16ToUtf8, UnpairedSurrogatesBecomeReplacement) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(Utf16ToUtf8(u"\xD800"), replacement);
+  EXPECT_EQ(Utf16ToUtf8(u"\xDC00"), replacement);
+  EXPECT_EQ(Utf16ToUtf8(u"a\xDC00z"), "a" + replacement + "z");
+  EXPECT_EQ(Utf16ToUtf8(u"\xD800z"), replacement + "z");
+  EXPECT_EQ(Utf16ToUtf8(u"\xDE00\xD83D"), replacement + replacement);  // pair in wrong order
+  EXPECT_EQ(Utf16ToUtf8(u"\xD83D\xD83D\xDE00"), replacement + "\xF0\x9F\x98\x80");
+}
+
+TEST(TextEncoding, RoundTripsTheNationalNames) {
+  for (std::u16string_view text : {u"01/2MO*成人の日"sv, u"09/SYU*秋分の日"sv, u"\xD83D\xDE00"sv}) {
+    EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text) << Show(text);
+  }
+}
+
+}  // namespace
+}  // namespace calsheet
