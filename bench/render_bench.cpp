@@ -14,18 +14,29 @@ namespace {
 
 const std::vector<HolidayEntry> National(NationalHolidayTable.begin(), NationalHolidayTable.end());
 
-void BM_DrawSheetAllHalos(benchmark::State& state) {
+// The canvas is reset first, as every drawing command does.
+void DrawSheetLoop(benchmark::State& state, const std::vector<HolidayEntry>& entries) {
   InitDigitFont();
   const SheetOptions options{true, true, true, false};
   SheetCanvas canvas(Rgb{212, 208, 200});
   for (auto _ : state) {
     ResetCanvas(canvas, std::nullopt);
-    auto caption = DrawSheet(canvas, options, u"2024", u"03", National);
+    auto caption = DrawSheet(canvas, options, u"2024", u"03", entries);
     benchmark::DoNotOptimize(caption);
     benchmark::DoNotOptimize(canvas.AllPixels().data());
   }
 }
+
+void BM_DrawSheetAllHalos(benchmark::State& state) {
+  DrawSheetLoop(state, National);
+}
 BENCHMARK(BM_DrawSheetAllHalos);
+
+// The same sheet without holidays: what the drawing itself costs.
+void BM_DrawSheetAllHalosNoHolidays(benchmark::State& state) {
+  DrawSheetLoop(state, {});
+}
+BENCHMARK(BM_DrawSheetAllHalosNoHolidays);
 
 void BM_ResolveHolidaysNational(benchmark::State& state) {
   for (auto _ : state) {

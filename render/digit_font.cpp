@@ -27,6 +27,7 @@ constexpr DigitFont FontTexts{{
 // The halo box reaches one pixel beyond the glyph box on every side.
 struct GlyphPixels {
   std::array<SheetCanvas::Offset, (GlyphWidth + 2) * (GlyphHeight + 2)> offsets{};
+  std::array<std::int16_t, (GlyphWidth + 2) * (GlyphHeight + 2)> linear{};
   std::int32_t count = 0;
   std::int32_t left = 0, top = 0, right = -1, bottom = -1;
 
@@ -37,10 +38,17 @@ struct GlyphPixels {
     right = count == 0 ? dx : std::max(right, dx);
     top = count == 0 ? dy : std::min(top, dy);
     bottom = count == 0 ? dy : std::max(bottom, dy);
+    linear[static_cast<std::size_t>(count)] =
+        static_cast<std::int16_t>(dy * SheetCanvas::Width + dx);
     ++count;
   }
   SheetCanvas::Stamp Stamp() const {
-    return {std::span(offsets).first(static_cast<std::size_t>(count)), left, top, right, bottom};
+    return {std::span(offsets).first(static_cast<std::size_t>(count)),
+            std::span(linear).first(static_cast<std::size_t>(count)),
+            left,
+            top,
+            right,
+            bottom};
   }
 };
 

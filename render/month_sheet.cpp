@@ -1,7 +1,5 @@
 #include "render/month_sheet.h"
 
-#include <array>
-
 #include "render/sheet_canvas.h"
 
 namespace calsheet {
@@ -14,14 +12,26 @@ constexpr std::int32_t CellHeight = 13;
 constexpr std::int32_t GridWidth = 7 * CellWidth + 1;    // 99
 constexpr std::int32_t GridHeight = 6 * CellHeight + 1;  // 79
 
-struct Origin {
-  std::int32_t ox;
-  std::int32_t oy;
-};
-
-// The halo is the grid shifted by one pixel every way, drawn column of origins by column.
-constexpr std::array<Origin, 9> GridHaloOrigins{
-    {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}};
+// The halo is the grid drawn in white at the nine origins (0..2, 0..2). Those nine grids merge into
+// bands three pixels wide: rows 13i..13i+2 across x = 0..100, and columns 14j..14j+2 down
+// y = 0..80. Filling the bands sets exactly the pixels that the nine grids set, with a fraction
+// of the writes; the columns skip the rows that the row bands have already filled.
+void DrawGridHalo(SheetCanvas& canvas) {
+  constexpr std::int32_t Band = 3;
+  for (std::int32_t i = 0; i <= 6; ++i) {
+    for (std::int32_t d = 0; d < Band; ++d) {
+      canvas.FillRow(CellHeight * i + d, 0, GridWidth + Band - 2, White);
+    }
+  }
+  for (std::int32_t j = 0; j <= 7; ++j) {
+    for (std::int32_t d = 0; d < Band; ++d) {
+      for (std::int32_t i = 0; i < 6; ++i) {
+        canvas.FillColumn(CellWidth * j + d, CellHeight * i + Band, CellHeight * (i + 1) - 1,
+                          White);
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -39,7 +49,7 @@ std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions&
                                         std::span<const HolidayEntry> entries) {
   if (options.GridLines) {
     if (options.OutlineGrid) {
-      for (const Origin origin : GridHaloOrigins) DrawGrid(canvas, origin.ox, origin.oy, White);
+      DrawGridHalo(canvas);
     }
     DrawGrid(canvas, 1, 1, Black);
   }

@@ -45,9 +45,8 @@ void SheetCanvas::SetPixels(std::int32_t x, std::int32_t y, const Stamp& stamp, 
   if (left >= Width || right < 0 || top >= Height || bottom < 0) return;
   if (left >= 0 && right < Width && top >= 0 && bottom < Height) {
     const std::ptrdiff_t anchor = static_cast<std::ptrdiff_t>(y) * Width + x;
-    for (const Offset offset : stamp.offsets) {
-      pixels_[static_cast<std::size_t>(anchor + std::ptrdiff_t{offset.dy} * Width + offset.dx)] =
-          colour;
+    for (const std::int16_t offset : stamp.linear) {
+      pixels_[static_cast<std::size_t>(anchor + offset)] = colour;
     }
     return;
   }

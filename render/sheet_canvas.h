@@ -31,13 +31,15 @@ class SheetCanvas {
   }
 
   // A set of pixels relative to an anchor (a glyph's ink, or its halo), with the box that holds
-  // them, so that a stamp wholly on the canvas is drawn without a test per pixel.
+  // them, so that a stamp wholly on the canvas is drawn without a test per pixel, through the
+  // offsets' positions in the pixel array.
   struct Offset {
     std::int8_t dx;
     std::int8_t dy;
   };
   struct Stamp {
     std::span<const Offset> offsets;
+    std::span<const std::int16_t> linear;                     // dy * Width + dx of each offset
     std::int32_t left = 0, top = 0, right = -1, bottom = -1;  // bounds of the offsets, inclusive
   };
   // SetPixel at (x + dx, y + dy) for every offset of the stamp.

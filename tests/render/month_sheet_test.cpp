@@ -91,6 +91,25 @@ TEST_F(MonthSheetTest, GridHaloSpansTheCanvasWidthAndTheGridStaysBlack) {
             "o#o.\n");
 }
 
+TEST_F(MonthSheetTest, GridHaloIsTheGridDrawnInWhiteAtNineOrigins) {
+  // Over a picture, so that a pixel drawn twice or missed shows.
+  RgbImage picture{101, 96, {}};
+  for (std::int32_t i = 0; i < 101 * 96; ++i) {
+    picture.pixels.push_back({static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i / 7), 9});
+  }
+  SheetCanvas expected(TestBackground);
+  ResetCanvas(expected, picture);
+  for (std::int32_t ox = 0; ox <= 2; ++ox) {
+    for (std::int32_t oy = 0; oy <= 2; ++oy) DrawGrid(expected, ox, oy, White);
+  }
+  DrawGrid(expected, 1, 1, Black);
+  ResetCanvas(canvas_, picture);
+  SheetOptions options;
+  options.OutlineGrid = true;
+  Draw(u"2024", u"13", options);
+  EXPECT_EQ(canvas_.AllPixels(), expected.AllPixels());
+}
+
 TEST_F(MonthSheetTest, NoGridLinesMeansNoGridHaloEither) {
   SheetOptions options;
   options.GridLines = false;
