@@ -55,7 +55,7 @@ std::string Quoted(std::u16string_view text) {
 
 const OptionSpec* FindOption(std::u16string_view name) {
   const auto found = std::find_if(Options.begin(), Options.end(),
-                                  [name](const OptionSpec& spec) { return spec.name == name; });
+                                  [name](const OptionSpec& option) { return option.name == name; });
   return found == Options.end() ? nullptr : &*found;
 }
 
@@ -146,15 +146,15 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         inlineValue = argument.substr(equals + 1);
       }
     }
-    const OptionSpec* spec = FindOption(name);
-    if (spec == nullptr) {
+    const OptionSpec* option = FindOption(name);
+    if (option == nullptr) {
       if (argument.size() > 1 && argument.front() == u'-') {
         return UsageError{"unknown option " + Quoted(name)};
       }
       return UsageError{"unexpected argument " + Quoted(argument)};
     }
     std::u16string value;
-    if (spec->takesValue) {
+    if (option->takesValue) {
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < arguments.size()) {
@@ -166,15 +166,15 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       return UsageError{"option " + Utf16ToUtf8(name) + " takes no value"};
     }
 
-    switch (spec->key) {
+    switch (option->key) {
       case Key::Help:
       case Key::Version:
       case Key::PrintNational:
         if (arguments.size() != 1) {
           return UsageError{Utf16ToUtf8(name) + " takes no other arguments"};
         }
-        if (spec->key == Key::Help) return ShowHelp{};
-        if (spec->key == Key::Version) return ShowVersion{};
+        if (option->key == Key::Help) return ShowHelp{};
+        if (option->key == Key::Version) return ShowVersion{};
         return PrintNational{};
       case Key::Year:
         request.yearText = value;
