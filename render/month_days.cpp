@@ -1,4 +1,4 @@
-#include <cmath>
+// DrawDays: the day numbers of a month sheet, with their colours and halos.
 #include <limits>
 
 #include "calendar/date_service.h"

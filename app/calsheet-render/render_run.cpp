@@ -81,6 +81,10 @@ ImageFile ReadBackground(const std::u16string& path) {
   return ReadImageFile(QString::fromStdU16String(path));
 }
 
+std::string NoMonthMessage(const MonthTexts& texts) {
+  return "year " + Quoted(texts.year) + " and month " + Quoted(texts.month) + " name no month";
+}
+
 struct DrawnSheet {
   SheetCanvas canvas;
   std::string path;
@@ -114,9 +118,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
                          request.monthText.value_or(WholeNumberText(MonthOf(today), 2))};
   const std::vector<MonthTexts> months = PlanMonths(first, request.count);
   if (const auto bad = FirstMonthWithoutFirstDay(months)) {
-    const MonthTexts& texts = months[*bad];
-    std::string message =
-        "year " + Quoted(texts.year) + " and month " + Quoted(texts.month) + " name no month";
+    std::string message = NoMonthMessage(months[*bad]);
     if (months.size() > 1) {
       message +=
           " (sheet " + std::to_string(*bad + 1) + " of " + std::to_string(months.size()) + ")";
@@ -134,10 +136,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
       ResetCanvas(sheet.canvas, background);
       const auto caption =
           DrawSheet(sheet.canvas, request.options, months[i].year, months[i].month, entries);
-      if (!caption) {
-        return {ExitBadInput, "year " + Quoted(months[i].year) + " and month " +
-                                  Quoted(months[i].month) + " name no month"};
-      }
+      if (!caption) return {ExitBadInput, NoMonthMessage(months[i])};
       sheet.path = Utf16ToUtf8(ExpandOutputPattern(request.outputPattern, *caption));
     }
     // Encoding dominates a run, and sheets encode independently.
