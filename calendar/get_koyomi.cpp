@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "calendar/get_koyomi_test_seam.h"
 
@@ -19,8 +20,8 @@ constexpr int FirstSearchedDay = 18;
 constexpr int SearchedDays = 10;
 
 // Ten longitudes at the starts (UT+9) of days 18..27, and the day of the last crossing of target.
-void SearchMonth(double year, double month, double target, bool wrapBelowZero,
-                 std::int32_t& storedDay) {
+std::optional<std::int32_t> SearchMonth(double year, double month, double target,
+                                        bool wrapBelowZero) {
   const double epoch = ModifiedJulianDay(1899, 13, 1.5);
   std::array<double, SearchedDays> longitude{};
   for (int i = 1; i <= SearchedDays; ++i) {
@@ -31,12 +32,24 @@ void SearchMonth(double year, double month, double target, bool wrapBelowZero,
     if (wrapBelowZero && lambda > 330) lambda -= 360;
     longitude[static_cast<std::size_t>(i - 1)] = lambda;
   }
+  std::optional<std::int32_t> crossingDay;
   for (int i = 1; i <= SearchedDays - 1; ++i) {
     const double before = longitude[static_cast<std::size_t>(i - 1)] - target;
     const double after = longitude[static_cast<std::size_t>(i)] - target;
-    if (before * after < 0) storedDay = FirstSearchedDay - 1 + i;
+    if (before * after < 0) crossingDay = FirstSearchedDay - 1 + i;
   }
+  return crossingDay;
 }
+
+struct SearchOutcome {
+  double year = 0;
+  std::optional<std::int32_t> vernalDay;
+  std::optional<std::int32_t> autumnalDay;
+};
+
+// The search depends on the year alone. Every equinox entry of every drawing asks again, mostly
+// for the same year, so the latest outcome is kept; the stored days behave exactly as without it.
+std::optional<SearchOutcome> LatestSearch;
 
 }  // namespace
 
@@ -56,8 +69,12 @@ double SunLongitude(double t) {
 }
 
 void FindEquinoxes(double year) {
-  SearchMonth(year, 3, 0, true, LastVernalDay);
-  SearchMonth(year, 9, 180, false, LastAutumnalDay);
+  if (!LatestSearch || LatestSearch->year != year) {
+    LatestSearch =
+        SearchOutcome{year, SearchMonth(year, 3, 0, true), SearchMonth(year, 9, 180, false)};
+  }
+  if (LatestSearch->vernalDay) LastVernalDay = *LatestSearch->vernalDay;
+  if (LatestSearch->autumnalDay) LastAutumnalDay = *LatestSearch->autumnalDay;
 }
 
 std::int32_t VernalEquinoxDay(std::int32_t year) {
@@ -74,6 +91,7 @@ namespace test_seam {
 void ResetStoredDays() {
   LastVernalDay = 0;
   LastAutumnalDay = 0;
+  LatestSearch.reset();
 }
 }  // namespace test_seam
 

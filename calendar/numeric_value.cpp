@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -25,7 +26,6 @@ struct LeadingNumber {
 
 // Reads the number a text begins with, skipping disregarded characters anywhere.
 LeadingNumber ReadLeadingNumber(std::u16string_view text) {
-  std::string ascii;  // the accepted characters only, for from_chars
   std::size_t i = 0;
   auto skip = [&] {
     while (i < text.size() && IsDisregarded(text[i])) ++i;
@@ -44,15 +44,17 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text) {
   std::size_t fractionLeadingZeros = 0;
   bool seenPoint = false;
   bool seenSignificant = false;
+  std::uint64_t integer = 0;  // the digits as a whole number while it is exact
+  skip();
+  const std::size_t mantissaStart = i;
   for (char16_t c = peek(); i < text.size(); c = peek()) {
     if (IsDigit(c)) {
-      ascii.push_back(static_cast<char>(c));
+      if (mantissaDigits < 15) integer = integer * 10 + static_cast<std::uint64_t>(c - u'0');
       ++mantissaDigits;
       if (c != u'0') seenSignificant = true;
       if (!seenPoint && seenSignificant) ++integerSignificant;
       if (seenPoint && !seenSignificant) ++fractionLeadingZeros;
     } else if (c == u'.' && !seenPoint) {
-      ascii.push_back('.');
       seenPoint = true;
     } else {
       break;
@@ -60,6 +62,7 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text) {
     ++i;
   }
   if (mantissaDigits == 0) return {};
+  const std::size_t mantissaEnd = i;
 
   // An exponent counts only when digits follow its letter (and optional sign).
   long long exponent = 0;
@@ -88,7 +91,14 @@ LeadingNumber ReadLeadingNumber(std::u16string_view text) {
   const bool wholeText = i >= text.size();
 
   double magnitude = 0;
-  if (seenSignificant) {
+  if (!seenPoint && exponent == 0 && mantissaDigits <= 15) {
+    // Box texts are short digit runs; these are exact as doubles without a full parse.
+    magnitude = static_cast<double>(integer);
+  } else if (seenSignificant) {
+    std::string ascii;  // the accepted characters only, for from_chars
+    for (std::size_t k = mantissaStart; k < mantissaEnd; ++k) {
+      if (!IsDisregarded(text[k])) ascii.push_back(static_cast<char>(text[k]));
+    }
     ascii += 'e';
     ascii += std::to_string(exponent);
     const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), magnitude);
@@ -130,9 +140,18 @@ double RoundHalfEven(double value) {
 std::u16string WholeNumberText(double value, int minDigits) {
   if (!std::isfinite(value)) return {};
   const double rounded = RoundHalfEven(value);
-  // %.0f writes a whole double exactly, up to 309 digits.
+  const double magnitude = std::fabs(rounded);
   char digits[400];
-  const int length = std::snprintf(digits, sizeof digits, "%.0f", std::fabs(rounded));
+  int length = 0;
+  if (magnitude < 9.0e15) {
+    // Exact in 64 bits, and far cheaper than formatting a double: the holiday search writes many.
+    length = static_cast<int>(
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(magnitude)).ptr -
+        digits);
+  } else {
+    // %.0f writes a whole double exactly, up to 309 digits.
+    length = std::snprintf(digits, sizeof digits, "%.0f", magnitude);
+  }
   std::u16string text;
   if (rounded < 0) text.push_back(u'-');
   for (int pad = length; pad < minDigits; ++pad) text.push_back(u'0');
