@@ -98,11 +98,12 @@ void CalsheetWindowTest::StartCalsheet() {
     windows = desktop_->FindWindows("^[0-9]{4}/[0-9]{2}$");
     return !windows.empty() || (ended = calsheet_.Ended());
   });
-  if (ended)
+  if (ended) {
     throw HarnessError("calsheet " + DescribeStatus(*ended) + " before its window appeared");
+  }
+  if (windows.empty()) throw HarnessError("no window with a month as its caption appeared");
   if (windows.size() != 1) {
-    throw HarnessError("expected one window with a month as its caption, found " +
-                       std::to_string(windows.size()));
+    throw HarnessError(std::to_string(windows.size()) + " windows have a month as their caption");
   }
   window_ = windows.front();
   startCaption_ = desktop_->WindowName(window_);
