@@ -3,7 +3,7 @@
 
 CALSHEET_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  qt6-base-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils
   fonts-ipafont-gothic desktop-file-utils
 )
