@@ -43,11 +43,13 @@ class CalsheetRenderTest : public ::testing::Test {
 
   // Runs the tool with `work_` as its current folder; its output goes to `inputs_`, so that the
   // work folder holds nothing but what the tool wrote.
-  ToolRun RunTool(const std::vector<std::string>& arguments) {
+  // With `unprivileged`, a run as root drops to the user nobody, for whom permissions hold.
+  ToolRun RunTool(const std::vector<std::string>& arguments,
+                  const std::string& program = CALSHEET_RENDER_PATH, bool unprivileged = false) {
     const std::string out = Input("stdout.txt");
     const std::string err = Input("stderr.txt");
     const std::string folder = work_.path().toStdString();
-    std::vector<char*> argv{const_cast<char*>(CALSHEET_RENDER_PATH)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments)
       argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -58,6 +60,9 @@ class CalsheetRenderTest : public ::testing::Test {
       if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
           ::chdir(folder.c_str()) != 0) {
         _exit(127);
+      }
+      if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        _exit(126);
       }
       ::execv(argv[0], argv.data());
       _exit(127);
@@ -282,6 +287,22 @@ TEST_F(CalsheetRenderTest, BadInputExitsTwoWithOneLineAndWritesNothing) {
     WriteInput("cut.png", bytes.left(bytes.size() / 2).toStdString());
   }
   WriteInput("latin1.txt", "03/02  f\xE9te\n");
+  WriteInput("empty.png", "");
+  ASSERT_TRUE(QDir(inputs_.path()).mkdir("folder.png"));
+  {
+    // A BMP header that promises 30000 x 30000 pixels, followed by a few bytes.
+    std::string bmp = "BM";
+    auto put32 = [&bmp](std::uint32_t v) {
+      for (int i = 0; i < 4; ++i) bmp.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto put16 = [&bmp](std::uint16_t v) {
+      for (int i = 0; i < 2; ++i) bmp.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    put32(70), put32(0), put32(54), put32(40), put32(30000), put32(30000), put16(1), put16(24);
+    put32(0), put32(0), put32(0), put32(0), put32(0), put32(0);
+    bmp.append(16, '\x7f');
+    WriteInput("lying.bmp", bmp);
+  }
   struct Case {
     std::vector<std::string> arguments;
     const char* message;
@@ -303,7 +324,11 @@ TEST_F(CalsheetRenderTest, BadInputExitsTwoWithOneLineAndWritesNothing) {
       {{"--background", Input("missing.png"), "-o", "x.png"}, "cannot open the file"},
       {{"--background", Input("notes.png"), "-o", "x.png"}, "not a PNG, BMP or JPEG image"},
       {{"--background", Input("cut.png"), "-o", "x.png"}, "cannot use background"},
+      {{"--background", Input("empty.png"), "-o", "x.png"}, "not a PNG, BMP or JPEG image"},
+      {{"--background", Input("folder.png"), "-o", "x.png"}, "cannot open the file"},
+      {{"--background", Input("lying.bmp"), "-o", "x.png"}, "cannot use background"},
       {{"--holidays", Input("missing.txt"), "-o", "x.png"}, "cannot open holidays file"},
+      {{"--holidays", inputs_.path().toStdString(), "-o", "x.png"}, "holidays file"},
       {{"--holidays", Input("latin1.txt"), "-o", "x.png"}, "is not UTF-8 text"},
   };
   for (const Case& c : cases) {
@@ -343,6 +368,43 @@ TEST_F(CalsheetRenderTest, WriteFailureExitsOneAndLeavesNoPartialFile) {
     EXPECT_EQ(WorkFolder(), (QStringList{"2024-12.png", "plain"}));
     EXPECT_TRUE(QDir(Output("2024-12.png")).isEmpty());
   }
+}
+
+TEST_F(CalsheetRenderTest, OutputFolderWithoutWritePermissionExitsOne) {
+  // The tool runs from a folder that the unprivileged user can reach, whatever the build's.
+  QTemporaryDir sandbox;
+  ASSERT_TRUE(sandbox.isValid());
+  const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  ASSERT_TRUE(QFile::setPermissions(sandbox.path(), open));
+  const QString program = sandbox.filePath("calsheet-render");
+  ASSERT_TRUE(QFile::copy(CALSHEET_RENDER_PATH, program));
+  ASSERT_TRUE(QFile::setPermissions(program, open));
+  ASSERT_TRUE(QDir(sandbox.path()).mkdir("locked"));
+  ASSERT_TRUE(QFile::setPermissions(sandbox.filePath("locked"), open & ~QFile::WriteOwner));
+
+  const std::string target = sandbox.filePath("locked/x.png").toStdString();
+  const ToolRun run =
+      RunTool({"--year", "2024", "--month", "03", "-o", target}, program.toStdString(), true);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_TRUE(QDir(sandbox.filePath("locked"))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .isEmpty());
+  QFile::setPermissions(sandbox.filePath("locked"), open);
+}
+
+TEST_F(CalsheetRenderTest, TenMegabyteHolidayLineIsAnEntryLikeAnyOther) {
+  const std::string comment(10 * 1024 * 1024, 'x');
+  WriteInput("long.txt", "03/05  " + comment + "\n03/12  \xF0\x9F\x8E\x89\xCC\x81\n");
+  const ToolRun run = RunTool(
+      {"--year", "2024", "--month", "03", "--holidays", Input("long.txt"), "-o", "long.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::vector<HolidayEntry> entries{Utf8ToUtf16("03/05  " + comment),
+                                          Utf8ToUtf16("03/12  \xF0\x9F\x8E\x89\xCC\x81")};
+  EXPECT_TRUE(FileShows(Output("long.png"), Expected({}, u"2024", u"03", entries)));
+  EXPECT_FALSE(FileShows(Output("long.png"), Expected({}, u"2024", u"03", {})));
 }
 
 }  // namespace
