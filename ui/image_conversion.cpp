@@ -58,13 +58,15 @@ ImageFile ReadImageFile(const QString& path) {
   reader.setAutoTransform(false);
   const QByteArray format = reader.format();
   if (format.isEmpty()) {
-    return {{}, reader.error() == QImageReader::FileNotFoundError
-                    ? QStringLiteral("cannot open the file")
-                    : QStringLiteral("not a PNG, BMP or JPEG image")};
+    return {{},
+            reader.error() == QImageReader::FileNotFoundError
+                ? QStringLiteral("cannot open the file")
+                : QStringLiteral("not a PNG, BMP or JPEG image")};
   }
   if (format != "png" && format != "bmp" && format != "jpeg") {
-    return {{}, QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
-                    .arg(QString::fromLatin1(format).toUpper())};
+    return {{},
+            QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
+                .arg(QString::fromLatin1(format).toUpper())};
   }
   QImage image = reader.read();
   if (image.isNull()) return {{}, reader.errorString()};
