@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/image_conversion.h"
+
 namespace calsheet {
 namespace {
 
@@ -48,12 +50,18 @@ std::optional<QImage> Decoded(QByteArray bytes, QSize wanted) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   // The content decides the format: the name a clipboard offers it under may be wrong.
-  QImageReader reader(&buffer);
+  WholeImageReader whole(buffer);
+  QImageReader& reader = whole.Reader();
   const QSize size = reader.size();
   // Readers that support it decode only the part kept; the others cut after decoding.
   if (size.isValid()) reader.setClipRect(TopLeft(size, wanted));
-  QImage image = reader.read();
+  QImage image = whole.Read();
   if (image.isNull()) return std::nullopt;
+  // A header may tell another size than the picture has (a GIF's screen of 1 x 0 holding a frame
+  // of 1 x 10753), and then nothing was cut.
+  if (!QRect(QPoint(0, 0), wanted).contains(image.rect())) {
+    image = image.copy(TopLeft(image.size(), wanted));
+  }
   return image;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/image_conversion.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
@@ -51,25 +52,54 @@ RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour) {
   return picture;
 }
 
+ShortReadWatch::ShortReadWatch(QIODevice& source) : source_(source) {
+  // Unbuffered, so that every read of the decoder reaches readData with the size it asked for.
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool ShortReadWatch::seek(qint64 position) {
+  return source_.seek(position) && QIODevice::seek(position);
+}
+
+qint64 ShortReadWatch::readData(char* data, qint64 maxSize) {
+  const qint64 got = source_.read(data, maxSize);
+  if (got < maxSize) ranShort_ = true;
+  return got;
+}
+
+QImage WholeImageReader::Read() {
+  // Telling the format peeks at more than a short picture holds; only the decoding counts.
+  const bool bitmap = reader_.format() == "bmp";
+  watch_.Forget();
+  QImage image = reader_.read();
+  // A cut PNG fails by itself and a cut JPEG is filled in; only the BMP reader hands back
+  // memory it never wrote.
+  cutShort_ = bitmap && watch_.RanShort();
+  if (cutShort_) return {};
+  return image;
+}
+
+QString WholeImageReader::ErrorString() const {
+  return cutShort_ ? QStringLiteral("the picture's data ends early") : reader_.errorString();
+}
+
 ImageFile ReadImageFile(const QString& path) {
   QImageReader::setAllocationLimit(AllocationLimitMegabytes);
-  QImageReader reader(path);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot open the file")};
+  WholeImageReader whole(file);
+  QImageReader& reader = whole.Reader();
   // The picture is laid on as its pixels are stored, as a pasted bitmap would be.
   reader.setAutoTransform(false);
   const QByteArray format = reader.format();
-  if (format.isEmpty()) {
-    return {{},
-            reader.error() == QImageReader::FileNotFoundError
-                ? QStringLiteral("cannot open the file")
-                : QStringLiteral("not a PNG, BMP or JPEG image")};
-  }
+  if (format.isEmpty()) return {{}, QStringLiteral("not a PNG, BMP or JPEG image")};
   if (format != "png" && format != "bmp" && format != "jpeg") {
     return {{},
             QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
                 .arg(QString::fromLatin1(format).toUpper())};
   }
-  QImage image = reader.read();
-  if (image.isNull()) return {{}, reader.errorString()};
+  QImage image = whole.Read();
+  if (image.isNull()) return {{}, whole.ErrorString()};
   return {std::move(image), {}};
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 
 #include "render/rgb.h"
@@ -17,6 +19,45 @@ RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour);
 struct ImageFile {
   QImage image;   // null when the file could not be read
   QString error;  // why, when `image` is null
+};
+
+// Passes reads through to `source` unbuffered and notes whether one got less than it asked for.
+class ShortReadWatch final : public QIODevice {
+ public:
+  explicit ShortReadWatch(QIODevice& source);
+
+  bool RanShort() const { return ranShort_; }
+  void Forget() { ranShort_ = false; }
+
+  bool isSequential() const override { return source_.isSequential(); }
+  qint64 size() const override { return source_.size(); }
+  bool seek(qint64 position) override;
+
+ protected:
+  qint64 readData(char* data, qint64 maxSize) override;
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+ private:
+  QIODevice& source_;
+  bool ranShort_ = false;
+};
+
+// A QImageReader over `source` (open for reading, at its start) that refuses a BMP whose data
+// ends before its header says the picture does: Qt's BMP reader stops there without an error and
+// hands back the rest of the picture uninitialised.
+class WholeImageReader {
+ public:
+  explicit WholeImageReader(QIODevice& source) : watch_(source), reader_(&watch_) {}
+
+  QImageReader& Reader() { return reader_; }
+  // Null when the picture could not be read, or was cut short.
+  QImage Read();
+  QString ErrorString() const;
+
+ private:
+  ShortReadWatch watch_;
+  QImageReader reader_;
+  bool cutShort_ = false;
 };
 
 // Decodes a PNG, BMP or JPEG file, telling the format by the content. Raises Qt's process-wide
