@@ -42,26 +42,13 @@ QStringList ImageFormatsByPreference(const QMimeData& data) {
   return formats;
 }
 
-QRect TopLeft(QSize size, QSize wanted) {
-  return QRect(QPoint(0, 0), size.boundedTo(wanted));
-}
-
 std::optional<QImage> Decoded(QByteArray bytes, QSize wanted) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   // The content decides the format: the name a clipboard offers it under may be wrong.
   WholeImageReader whole(buffer);
-  QImageReader& reader = whole.Reader();
-  const QSize size = reader.size();
-  // Readers that support it decode only the part kept; the others cut after decoding.
-  if (size.isValid()) reader.setClipRect(TopLeft(size, wanted));
-  QImage image = whole.Read();
+  QImage image = ReadTopLeft(whole, wanted);
   if (image.isNull()) return std::nullopt;
-  // A header may tell another size than the picture has (a GIF's screen of 1 x 0 holding a frame
-  // of 1 x 10753), and then nothing was cut.
-  if (!QRect(QPoint(0, 0), wanted).contains(image.rect())) {
-    image = image.copy(TopLeft(image.size(), wanted));
-  }
   return image;
 }
 
@@ -87,7 +74,7 @@ std::optional<QImage> TakePicture(const QClipboard& clipboard, QSize wanted) {
   // Within one process an image may be on the clipboard without any encoded form.
   if (data->hasImage()) {
     const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (!image.isNull()) return image.copy(TopLeft(image.size(), wanted));
+    if (!image.isNull()) return image.copy(QRect(QPoint(0, 0), image.size().boundedTo(wanted)));
   }
   return std::nullopt;
 }

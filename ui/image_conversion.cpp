@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QRect>
 #include <algorithm>
 #include <cstdint>
 
@@ -83,7 +84,20 @@ QString WholeImageReader::ErrorString() const {
   return cutShort_ ? QStringLiteral("the picture's data ends early") : reader_.errorString();
 }
 
-ImageFile ReadImageFile(const QString& path) {
+QImage ReadTopLeft(WholeImageReader& whole, QSize wanted) {
+  QImageReader& reader = whole.Reader();
+  const QSize size = reader.size();
+  if (size.isValid()) reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(wanted)));
+  QImage image = whole.Read();
+  // A header may tell another size than the picture has (a GIF's screen of 1 x 0 holding a frame
+  // of 1 x 10753), and then nothing was cut.
+  if (!image.isNull() && !QRect(QPoint(0, 0), wanted).contains(image.rect())) {
+    image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(wanted)));
+  }
+  return image;
+}
+
+ImageFile ReadImageFile(const QString& path, QSize wanted) {
   QImageReader::setAllocationLimit(AllocationLimitMegabytes);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot open the file")};
@@ -98,7 +112,7 @@ ImageFile ReadImageFile(const QString& path) {
             QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
                 .arg(QString::fromLatin1(format).toUpper())};
   }
-  QImage image = whole.Read();
+  QImage image = ReadTopLeft(whole, wanted);
   if (image.isNull()) return {{}, whole.ErrorString()};
   return {std::move(image), {}};
 }

@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
+#include <QSize>
 #include <QString>
 
 #include "render/rgb.h"
@@ -60,9 +61,15 @@ class WholeImageReader {
   bool cutShort_ = false;
 };
 
-// Decodes a PNG, BMP or JPEG file, telling the format by the content. Raises Qt's process-wide
-// allocation limit so that pictures of up to 10000 x 10000 pixels (16 bits per channel
-// included) decode; anything larger is refused rather than exhausting memory.
-ImageFile ReadImageFile(const QString& path);
+// The top-left `wanted` part of the picture, or null. Readers that can decode only that part
+// do, so that a huge picture (or a header that claims one) costs little more than the part kept;
+// the rest are cut after decoding, also when the header told another size than the picture has.
+QImage ReadTopLeft(WholeImageReader& whole, QSize wanted);
+
+// Decodes the top-left `wanted` part of a PNG, BMP or JPEG file, telling the format by the
+// content. Raises Qt's process-wide allocation limit so that pictures of up to 10000 x 10000
+// pixels (16 bits per channel included) decode; anything larger is refused rather than
+// exhausting memory.
+ImageFile ReadImageFile(const QString& path, QSize wanted);
 
 }  // namespace calsheet

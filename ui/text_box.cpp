@@ -2,6 +2,7 @@
 
 #include <QValidator>
 #include <algorithm>
+#include <limits>
 
 namespace calsheet {
 
@@ -29,6 +30,8 @@ class TypingLimitValidator final : public QValidator {
 };
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+  // QLineEdit would cut every text at 32767 characters; the box's own limit is the typing limit.
+  setMaxLength(std::numeric_limits<int>::max());
   setValidator(new TypingLimitValidator(*this));
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { lastText_ = text; });
 }

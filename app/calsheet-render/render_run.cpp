@@ -78,7 +78,8 @@ class QuietStandardError {
 
 ImageFile ReadBackground(const std::u16string& path) {
   const QuietStandardError quiet;
-  return ReadImageFile(QString::fromStdU16String(path));
+  return ReadImageFile(QString::fromStdU16String(path),
+                       QSize(SheetCanvas::Width, SheetCanvas::Height));
 }
 
 std::string NoMonthMessage(const MonthTexts& texts) {

@@ -123,12 +123,16 @@ TEST_F(ReadImageFileTest, ReadsPngBmpAndJpegByContent) {
     // A misleading extension: the content decides.
     const QString path = Path((std::string(format) + ".picture").c_str());
     ASSERT_TRUE(picture.save(path, format));
-    const ImageFile file = ReadImageFile(path);
+    // Only the corner that the canvas shows is decoded.
+    const ImageFile file = ReadImageFile(path, QSize(101, 96));
     ASSERT_FALSE(file.image.isNull()) << format << ": " << file.error.toStdString();
-    EXPECT_EQ(file.image.size(), picture.size());
+    EXPECT_EQ(file.image.size(), QSize(101, 96));
     if (std::string(format) != "jpeg") {
-      EXPECT_EQ(file.image.convertToFormat(QImage::Format_RGB32), picture) << format;
+      EXPECT_EQ(file.image.convertToFormat(QImage::Format_RGB32), picture.copy(0, 0, 101, 96))
+          << format;
     }
+    const ImageFile whole = ReadImageFile(path, QSize(500, 500));
+    EXPECT_EQ(whole.image.size(), picture.size()) << format;
   }
 }
 
@@ -160,12 +164,13 @@ TEST_F(ReadImageFileTest, ReportsWhatCannotBeUsed) {
     cut.write(bytes.left(bytes.size() / 3));
   }
   for (const char* name : {"missing.png", "notes.png", "cut.png", "picture.gif"}) {
-    const ImageFile file = ReadImageFile(Path(name));
+    const ImageFile file = ReadImageFile(Path(name), QSize(101, 96));
     EXPECT_TRUE(file.image.isNull()) << name;
     EXPECT_FALSE(file.error.isEmpty()) << name;
   }
-  EXPECT_EQ(ReadImageFile(Path("missing.png")).error, "cannot open the file");
-  EXPECT_EQ(ReadImageFile(Path("picture.gif")).error, "not a PNG, BMP or JPEG image (it is GIF)");
+  EXPECT_EQ(ReadImageFile(Path("missing.png"), QSize(101, 96)).error, "cannot open the file");
+  EXPECT_EQ(ReadImageFile(Path("picture.gif"), QSize(101, 96)).error,
+            "not a PNG, BMP or JPEG image (it is GIF)");
 }
 
 }  // namespace

@@ -299,7 +299,6 @@ class HostileInputTest : public QObject {
 
     const QString entry = u"12/26  "_qs + comment;
     QCOMPARE(form.List1->Count(), NationalHolidayTable.size() + 1);
-    QEXPECT_FAIL("", "the comment box keeps QLineEdit's default maximum length of 32767", Continue);
     QVERIFY(Items(*form.List1).contains(entry));
 
     form.Text1->SetText(u"2001");
