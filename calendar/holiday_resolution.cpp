@@ -1,6 +1,8 @@
 #include "calendar/holiday_resolution.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,22 +15,36 @@ namespace calsheet {
 namespace {
 
 // Entries of the usual forms give whole, non-negative fields. Any other value writes a text that
-// no date can be formed from, so it is reported as none straight away.
-std::optional<std::u16string> PlainDecimal(double value) {
-  if (!(value >= 0 && value <= 99999) || value != std::floor(value)) return std::nullopt;
-  return WholeNumberText(value, 1);
+// no date can be formed from, so it is reported as such straight away.
+bool IsPlainNumber(double value) {
+  return value >= 0 && value <= 99999 && value == std::floor(value);
 }
 
+// Plain decimal without leading zeros; `value` is a plain number.
+char16_t* WriteDecimal(char16_t* out, double value) {
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr;
+  return std::copy(digits, end, out);
+}
+
+// The date of "yearText/month/day". Resolving a month forms a few dozen of these texts, so they
+// are built on the stack rather than in a string each.
 DateValue DateOf(std::u16string_view yearText, double month, double day) {
-  const auto monthPart = PlainDecimal(month);
-  const auto dayPart = PlainDecimal(day);
-  if (!monthPart || !dayPart) return {};
-  std::u16string text(yearText);
-  text += u'/';
-  text += *monthPart;
-  text += u'/';
-  text += *dayPart;
-  return TryDateValue(text);
+  if (!IsPlainNumber(month) || !IsPlainNumber(day)) return {};
+  constexpr std::size_t Fields = 2 * (1 + 5);  // "/" and up to five digits, twice
+  std::array<char16_t, 32> small;
+  std::u16string large;  // only for a year written with many leading zeros
+  char16_t* start = small.data();
+  if (yearText.size() + Fields > small.size()) {
+    large.resize(yearText.size() + Fields);
+    start = large.data();
+  }
+  char16_t* end = std::copy(yearText.begin(), yearText.end(), start);
+  *end++ = u'/';
+  end = WriteDecimal(end, month);
+  *end++ = u'/';
+  end = WriteDecimal(end, day);
+  return TryDateValue(std::u16string_view(start, static_cast<std::size_t>(end - start)));
 }
 
 // The year only feeds the equinox search; saturate so that no text can overflow it.

@@ -78,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         MonthCase{"July2024", NationalEntries(), u"2024", u"7", {20}},
         MonthCase{"November2024", NationalEntries(), u"2024", u"11", {4, 23}},
         MonthCase{"December2024", NationalEntries(), u"2024", u"12", {23}},
-        MonthCase{"YearWithLeadingZero", NationalEntries(), u"0999", u"1", {1, 14}}),
+        MonthCase{"YearWithLeadingZero", NationalEntries(), u"0999", u"1", {1, 14}},
+        // Longer than any date text of a four-digit year: still the same year.
+        MonthCase{"YearWithManyLeadingZeros",
+                  NationalEntries(),
+                  u"000000000000000000000000000000000000002024",
+                  u"1",
+                  {1, 8}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
