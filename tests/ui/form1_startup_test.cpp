@@ -28,12 +28,6 @@ Date January2025() {
   return MakeDate(2025, 1, 1);
 }
 
-QStringList Items(const SortedListBox& list) {
-  QStringList items;
-  for (int row = 0; row < list.count(); ++row) items.append(list.item(row)->text());
-  return items;
-}
-
 }  // namespace
 
 class Form1StartupTest : public QObject {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/canvas_image.h"
 #include "ui/canvas_view.h"
 #include "ui/form1.h"
+#include "ui/sorted_list_box.h"
 
 namespace calsheet::test {
 
@@ -42,6 +44,13 @@ inline QImage Expected(Rgb background, const BackgroundPicture& picture, std::u1
   ResetCanvas(canvas, picture);
   DrawSheet(canvas, options, year, month, entries);
   return CanvasImage(canvas);
+}
+
+// The texts of a list box in shown order.
+inline QStringList Items(const SortedListBox& list) {
+  QStringList items;
+  for (int row = 0; row < list.count(); ++row) items.append(list.item(row)->text());
+  return items;
 }
 
 inline QString Q(std::u16string_view text) {

@@ -12,12 +12,6 @@ using namespace calsheet::test;
 
 namespace {
 
-QStringList Items(const SortedListBox& list) {
-  QStringList items;
-  for (int row = 0; row < list.count(); ++row) items.append(list.item(row)->text());
-  return items;
-}
-
 QStringList National() {
   QStringList items;
   for (const std::u16string_view entry : NationalHolidayTable) items.append(Q(entry));

@@ -22,12 +22,6 @@ using namespace calsheet::test;
 
 namespace {
 
-QStringList Items(const SortedListBox& list) {
-  QStringList items;
-  for (int row = 0; row < list.count(); ++row) items.append(list.item(row)->text());
-  return items;
-}
-
 std::vector<HolidayEntry> Entries(const SortedListBox& list) {
   std::vector<HolidayEntry> entries;
   for (std::size_t i = 0; i < list.Count(); ++i) entries.push_back(list.ItemAt(i));
