@@ -23,11 +23,12 @@ constexpr DigitFont FontTexts{{
     {"001110", "010001", "010001", "001111", "000001", "010001", "001110", "000000"},
 }};
 
-// A glyph's pixels as offsets from its box's top-left, so that drawing needs no character tests.
-// The halo box reaches one pixel beyond the glyph box on every side.
-struct GlyphPixels {
-  std::array<SheetCanvas::Offset, (GlyphWidth + 2) * (GlyphHeight + 2)> offsets{};
-  std::array<std::int16_t, (GlyphWidth + 2) * (GlyphHeight + 2)> linear{};
+// Pixels as offsets from a box's top-left, so that drawing needs no character tests. A halo
+// reaches one pixel beyond the box on every side.
+template <std::size_t Capacity>
+struct PixelList {
+  std::array<SheetCanvas::Offset, Capacity> offsets{};
+  std::array<std::int16_t, Capacity> linear{};
   std::int32_t count = 0;
   std::int32_t left = 0, top = 0, right = -1, bottom = -1;
 
@@ -52,12 +53,25 @@ struct GlyphPixels {
   }
 };
 
+using GlyphPixels = PixelList<(GlyphWidth + 2) * (GlyphHeight + 2)>;
+
+// A two-place field with its halo: the ink, and the halo's pixels that are not ink.
+constexpr std::int32_t OutlinedPlaces = 2;
+using FieldPixels = PixelList<(OutlinedPlaces * GlyphWidth + 2) * (GlyphHeight + 2)>;
+struct OutlinedNumber {
+  FieldPixels ink;
+  FieldPixels ring;
+};
+
 // Empty until InitDigitFont: a glyph drawn before then has no ink.
 DigitFont Font{};
 std::array<GlyphPixels, 10> Ink{};
 // The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
 // so one pass over their union sets what the nine passes set.
 std::array<GlyphPixels, 10> Halo{};
+// Every day number in a two-place field, halo and ink as they end after both passes, so that a
+// day costs one write per pixel it shows.
+std::array<OutlinedNumber, 100> Outlined{};
 
 bool IsInk(const std::array<std::string_view, 8>& rows, std::int32_t column, std::int32_t row) {
   if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight) return false;
@@ -101,6 +115,37 @@ DecimalText DecimalTextOf(std::int32_t number) {
   return text;
 }
 
+// Where DrawDayNumber starts the number: right-aligned in the field.
+std::int64_t FieldStart(std::int32_t x, std::int32_t fieldWidth, const DecimalText& text) {
+  return x + GlyphWidth * (std::int64_t{fieldWidth} - text.places);
+}
+
+void DeriveOutlined(std::int32_t number, OutlinedNumber& outlined) {
+  const DecimalText text = DecimalTextOf(number);
+  const auto start = static_cast<std::int32_t>(FieldStart(0, OutlinedPlaces, text));
+  auto isInk = [&](std::int32_t column, std::int32_t row) {
+    for (std::int32_t i = 0; i < text.places; ++i) {
+      const auto& rows = Font[static_cast<std::size_t>(text.digits[static_cast<std::size_t>(i)])];
+      if (IsInk(rows, column - start - GlyphWidth * i, row)) return true;
+    }
+    return false;
+  };
+  outlined = {};
+  for (std::int32_t row = -1; row <= GlyphHeight; ++row) {
+    for (std::int32_t column = -1; column <= OutlinedPlaces * GlyphWidth; ++column) {
+      bool touches = false;
+      for (std::int32_t dy = -1; dy <= 1; ++dy) {
+        for (std::int32_t dx = -1; dx <= 1; ++dx) touches |= isInk(column - dx, row - dy);
+      }
+      if (isInk(column, row)) {
+        outlined.ink.Add(column, row);
+      } else if (touches) {
+        outlined.ring.Add(column, row);
+      }
+    }
+  }
+}
+
 void DrawGlyphPixels(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& glyphs,
                      std::int32_t digit, std::int64_t x, std::int64_t y, Rgb colour) {
   if (digit < 0 || digit > 9) return;
@@ -121,17 +166,15 @@ void DrawDecimalText(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& gly
   }
 }
 
-// Where DrawDayNumber starts the number: right-aligned in the field.
-std::int64_t FieldStart(std::int32_t x, std::int32_t fieldWidth, const DecimalText& text) {
-  return x + GlyphWidth * (std::int64_t{fieldWidth} - text.places);
-}
-
 }  // namespace
 
 void InitDigitFont() {
   Font = FontTexts;
   for (std::size_t digit = 0; digit < Font.size(); ++digit) {
     DerivePixels(Font[digit], Ink[digit], Halo[digit]);
+  }
+  for (std::size_t number = 0; number < Outlined.size(); ++number) {
+    DeriveOutlined(static_cast<std::int32_t>(number), Outlined[number]);
   }
 }
 
@@ -159,6 +202,21 @@ void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x,
                        std::int32_t fieldWidth, Rgb colour) {
   const DecimalText text = DecimalTextOf(number);
   DrawDecimalText(canvas, Halo, text, FieldStart(x, fieldWidth, text), y, colour);
+}
+
+void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
+                           std::int32_t fieldWidth, Rgb colour, Rgb outline) {
+  // SetPixels cuts the stamps at the canvas edges; far-off anchors take the general path.
+  const bool near = x > -2 * GlyphWidth && x < 2 * SheetCanvas::Width && y > -2 * GlyphHeight &&
+                    y < 2 * SheetCanvas::Height;
+  if (fieldWidth == OutlinedPlaces && number >= 0 && number < 100 && near) {
+    const OutlinedNumber& outlined = Outlined[static_cast<std::size_t>(number)];
+    canvas.SetPixels(x, y, outlined.ring.Stamp(), outline);
+    canvas.SetPixels(x, y, outlined.ink.Stamp(), colour);
+    return;
+  }
+  DrawDayNumberHalo(canvas, number, x, y, fieldWidth, outline);
+  DrawDayNumber(canvas, number, x, y, fieldWidth, colour);
 }
 
 }  // namespace calsheet

@@ -26,5 +26,9 @@ void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std
 // is ink or touches ink, also diagonally.
 void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                        std::int32_t fieldWidth, Rgb colour);
+// DrawDayNumberHalo in `outline`, then DrawDayNumber in `colour`: the picture of a day with its
+// halo, drawn with one write per pixel for the two-place fields of the month sheet.
+void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
+                           std::int32_t fieldWidth, Rgb colour, Rgb outline);
 
 }  // namespace calsheet

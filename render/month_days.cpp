@@ -69,9 +69,12 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, std::int32_t ox, std
     const std::int32_t x = ox + CellWidth * column;
     const std::int32_t y = oy + CellHeight * row;
     const Rgb colour = DayColour(column, flags[static_cast<std::size_t>(day)], saturdayRed);
-    // The nine white passes at (dx, dy) = (-1..1, -1..1), drawn as their union in one pass.
-    if (outline) DrawDayNumberHalo(canvas, day, x, y, FieldPlaces, White);
-    DrawDayNumber(canvas, day, x, y, FieldPlaces, colour);
+    // The nine white passes at (dx, dy) = (-1..1, -1..1), then the number over them.
+    if (outline) {
+      DrawOutlinedDayNumber(canvas, day, x, y, FieldPlaces, colour, White);
+    } else {
+      DrawDayNumber(canvas, day, x, y, FieldPlaces, colour);
+    }
   }
   return caption;
 }
