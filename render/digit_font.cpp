@@ -69,9 +69,9 @@ std::array<GlyphPixels, 10> Ink{};
 // The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
 // so one pass over their union sets what the nine passes set.
 std::array<GlyphPixels, 10> Halo{};
-// Every day number in a two-place field, halo and ink as they end after both passes, so that a
+// The day numbers 0..31 in a two-place field, halo and ink as they end after both passes, so that a
 // day costs one write per pixel it shows.
-std::array<OutlinedNumber, 100> Outlined{};
+std::array<OutlinedNumber, 32> Outlined{};
 
 bool IsInk(const std::array<std::string_view, 8>& rows, std::int32_t column, std::int32_t row) {
   if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight) return false;
@@ -120,28 +120,41 @@ std::int64_t FieldStart(std::int32_t x, std::int32_t fieldWidth, const DecimalTe
   return x + GlyphWidth * (std::int64_t{fieldWidth} - text.places);
 }
 
+// From the glyphs' ink lists rather than the texts: this runs for every day number at startup.
 void DeriveOutlined(std::int32_t number, OutlinedNumber& outlined) {
   const DecimalText text = DecimalTextOf(number);
   const auto start = static_cast<std::int32_t>(FieldStart(0, OutlinedPlaces, text));
-  auto isInk = [&](std::int32_t column, std::int32_t row) {
-    for (std::int32_t i = 0; i < text.places; ++i) {
-      const auto& rows = Font[static_cast<std::size_t>(text.digits[static_cast<std::size_t>(i)])];
-      if (IsInk(rows, column - start - GlyphWidth * i, row)) return true;
-    }
-    return false;
+  // The field with a margin of one pixel all round, so that the halo has room.
+  constexpr std::int32_t Across = OutlinedPlaces * GlyphWidth + 2;
+  constexpr std::int32_t Down = GlyphHeight + 2;
+  std::array<bool, Across * Down> ink{};
+  auto at = [](std::int32_t column, std::int32_t row) {
+    return static_cast<std::size_t>((row + 1) * Across + column + 1);
   };
+  for (std::int32_t i = 0; i < text.places; ++i) {
+    const GlyphPixels& glyph =
+        Ink[static_cast<std::size_t>(text.digits[static_cast<std::size_t>(i)])];
+    for (std::int32_t k = 0; k < glyph.count; ++k) {
+      const SheetCanvas::Offset offset = glyph.offsets[static_cast<std::size_t>(k)];
+      ink[at(start + GlyphWidth * i + offset.dx, offset.dy)] = true;
+    }
+  }
   outlined = {};
-  for (std::int32_t row = -1; row <= GlyphHeight; ++row) {
-    for (std::int32_t column = -1; column <= OutlinedPlaces * GlyphWidth; ++column) {
+  for (std::int32_t row = -1; row < Down - 1; ++row) {
+    for (std::int32_t column = -1; column < Across - 1; ++column) {
+      if (ink[at(column, row)]) {
+        outlined.ink.Add(column, row);
+        continue;
+      }
       bool touches = false;
       for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) touches |= isInk(column - dx, row - dy);
+        for (std::int32_t dx = -1; dx <= 1; ++dx) {
+          const std::int32_t c = column + dx;
+          const std::int32_t r = row + dy;
+          touches |= c >= -1 && c < Across - 1 && r >= -1 && r < Down - 1 && ink[at(c, r)];
+        }
       }
-      if (isInk(column, row)) {
-        outlined.ink.Add(column, row);
-      } else if (touches) {
-        outlined.ring.Add(column, row);
-      }
+      if (touches) outlined.ring.Add(column, row);
     }
   }
 }
@@ -209,7 +222,8 @@ void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_
   // SetPixels cuts the stamps at the canvas edges; far-off anchors take the general path.
   const bool near = x > -2 * GlyphWidth && x < 2 * SheetCanvas::Width && y > -2 * GlyphHeight &&
                     y < 2 * SheetCanvas::Height;
-  if (fieldWidth == OutlinedPlaces && number >= 0 && number < 100 && near) {
+  if (fieldWidth == OutlinedPlaces && number >= 0 &&
+      number < static_cast<std::int32_t>(Outlined.size()) && near) {
     const OutlinedNumber& outlined = Outlined[static_cast<std::size_t>(number)];
     canvas.SetPixels(x, y, outlined.ring.Stamp(), outline);
     canvas.SetPixels(x, y, outlined.ink.Stamp(), colour);
