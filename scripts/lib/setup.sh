@@ -29,9 +29,9 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   # A fresh machine may have no package lists yet; refresh them when a first try cannot find a package.
-  if ! as_root apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+  if ! as_root apt-get install -y -q "${missing[@]}"; then
     as_root apt-get update -q
-    as_root apt-get install -y -q --no-install-recommends "${missing[@]}"
+    as_root apt-get install -y -q "${missing[@]}"
   fi
 }
 
