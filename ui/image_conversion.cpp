@@ -68,11 +68,52 @@ qint64 ShortReadWatch::readData(char* data, qint64 maxSize) {
   return got;
 }
 
+namespace {
+
+// BI_RLE8 and BI_RLE4: run-length bitmaps, whose codes may skip pixels or end the picture early.
+// The reader has moved past the header by now; it is read again from the start of the data.
+bool IsRunLengthBitmap(QIODevice& device) {
+  const qint64 position = device.pos();
+  if (device.isSequential() || !device.seek(0)) return false;
+  const QByteArray header = device.read(34);
+  device.seek(position);
+  if (header.size() < 34 || !header.startsWith("BM")) return false;
+  const auto compression =
+      static_cast<unsigned char>(header[30]) | static_cast<unsigned char>(header[31]) << 8 |
+      static_cast<unsigned char>(header[32]) << 16 | static_cast<unsigned char>(header[33]) << 24;
+  return compression == 1 || compression == 2;
+}
+
+// A picture of the reader's size and format with every pixel 0, or null when the allocation
+// limit would refuse it.
+QImage ClearedPicture(const QImageReader& reader) {
+  const QSize size = reader.size();
+  const QImage::Format format = reader.imageFormat();
+  if (!size.isValid() || format == QImage::Format_Invalid) return {};
+  const qint64 bytes =
+      qint64{size.width()} * size.height() * QImage::toPixelFormat(format).bitsPerPixel() / 8;
+  if (bytes > qint64{QImageReader::allocationLimit()} * 1024 * 1024) return {};
+  QImage picture(size, format);
+  if (!picture.isNull()) picture.fill(0);
+  return picture;
+}
+
+}  // namespace
+
 QImage WholeImageReader::Read() {
   // Telling the format peeks at more than a short picture holds; only the decoding counts.
   const bool bitmap = reader_.format() == "bmp";
+  const bool runLength = bitmap && IsRunLengthBitmap(watch_);
   watch_.Forget();
-  QImage image = reader_.read();
+  QImage image;
+  if (runLength) {
+    // Qt's reader leaves the pixels that the codes skip as whatever memory held before; decoding
+    // into a cleared picture gives them the first palette colour instead.
+    image = ClearedPicture(reader_);
+    if (image.isNull() || !reader_.read(&image)) image = {};
+  } else {
+    image = reader_.read();
+  }
   // A cut PNG fails by itself and a cut JPEG is filled in; only the BMP reader hands back
   // memory it never wrote.
   cutShort_ = bitmap && watch_.RanShort();

@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace calsheet {
 namespace {
@@ -171,6 +174,38 @@ TEST_F(ReadImageFileTest, ReportsWhatCannotBeUsed) {
   EXPECT_EQ(ReadImageFile(Path("missing.png"), QSize(101, 96)).error, "cannot open the file");
   EXPECT_EQ(ReadImageFile(Path("picture.gif"), QSize(101, 96)).error,
             "not a PNG, BMP or JPEG image (it is GIF)");
+}
+
+TEST_F(ReadImageFileTest, PixelsThatRunLengthCodesSkipTakeTheFirstPaletteColour) {
+  // An 8-bit run-length BMP of 200 x 150 whose codes end the picture at once: no pixel written.
+  QByteArray bmp("BM");
+  auto put = [&bmp](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) bmp.append(static_cast<char>(value >> (8 * i)));
+  };
+  put(0, 4), put(0, 4), put(14 + 40 + 2 * 4, 4);
+  put(40, 4), put(200, 4), put(150, 4), put(1, 2), put(8, 2), put(1 /* BI_RLE8 */, 4), put(2, 4);
+  put(0, 4), put(0, 4), put(2, 4), put(0, 4);
+  put(0x0A141E, 4), put(0xFFFFFF, 4);  // the palette: (10,20,30) and white
+  bmp.append('\0').append('\1');       // end of bitmap
+  QFile file(Path("skipped.bmp"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bmp);
+  file.close();
+
+  // Leave freed memory of the picture's size full of another colour index, so that pixels the
+  // reader never wrote would show it.
+  volatile char sink = 0;
+  for (int i = 0; i < 50; ++i) {
+    std::vector<char> dirty(300000, '\1');
+    sink = dirty[static_cast<std::size_t>(i)];
+  }
+  (void)sink;
+
+  const ImageFile read = ReadImageFile(Path("skipped.bmp"), QSize(101, 96));
+  ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
+  const RgbImage picture = BackgroundFromImage(read.image, White);
+  ASSERT_EQ(picture.pixels.size(), 101u * 96u);
+  EXPECT_EQ(std::count(picture.pixels.begin(), picture.pixels.end(), Under), 101 * 96);
 }
 
 }  // namespace

@@ -269,6 +269,25 @@ QByteArray LyingBitmap(qint32 width, qint32 height) {
   return bmp;
 }
 
+// An 8-bit run-length bitmap of 200 x 150 whose codes end the picture before any pixel.
+QByteArray SkippingBitmap() {
+  QByteArray bmp(14 + 40 + 2 * 4 + 2, '\0');
+  char* at = bmp.data();
+  at[0] = 'B', at[1] = 'M';
+  qToLittleEndian<quint32>(14 + 40 + 2 * 4, at + 10);
+  qToLittleEndian<quint32>(40, at + 14);
+  qToLittleEndian<qint32>(200, at + 18);
+  qToLittleEndian<qint32>(150, at + 22);
+  qToLittleEndian<quint16>(1, at + 26);
+  qToLittleEndian<quint16>(8, at + 28);
+  qToLittleEndian<quint32>(1, at + 30);  // BI_RLE8
+  qToLittleEndian<quint32>(2, at + 46);  // colours in the palette
+  qToLittleEndian<quint32>(0x0A141E, at + 54);
+  qToLittleEndian<quint32>(0xFFFFFF, at + 58);
+  at[63] = 1;  // end of bitmap
+  return bmp;
+}
+
 }  // namespace
 
 class HostileInputTest : public QObject {
@@ -401,6 +420,11 @@ class HostileInputTest : public QObject {
     QTest::newRow("1 x 1 as PNG") << Encoded(dot, "PNG") << "image/png" << dot;
     QTest::newRow("1 x 1 as BMP") << Encoded(dot, "BMP") << "image/bmp" << dot;
     QTest::newRow("10000 x 10000 as PNG") << HugePng() << "image/png" << HugeCorner();
+    // Pixels the codes skip take the first palette colour, not what memory held before.
+    QImage skipped(101, 96, QImage::Format_RGB32);
+    skipped.fill(qRgb(10, 20, 30));
+    QTest::newRow("run-length BMP that skips every pixel")
+        << SkippingBitmap() << "image/bmp" << skipped;
   }
   void picturesOfAnySizePasteTheirTopLeft() {
     QFETCH(QByteArray, bytes);
