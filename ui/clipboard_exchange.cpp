@@ -14,10 +14,6 @@
 namespace calsheet {
 namespace {
 
-// A pasted picture may be far larger than the canvas (8000 x 8000 and more); Qt refuses to
-// decode anything above 128 MB by default. Beyond this limit a picture is refused unread.
-constexpr int DecodeLimitMegabytes = 1024;
-
 QByteArray Encoded(const QImage& picture, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -65,7 +61,7 @@ void PutPicture(QClipboard& clipboard, const QImage& picture) {
 }
 
 std::optional<QImage> TakePicture(const QClipboard& clipboard, QSize wanted) {
-  QImageReader::setAllocationLimit(DecodeLimitMegabytes);
+  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   const QMimeData* data = clipboard.mimeData();
   if (data == nullptr) return std::nullopt;
   for (const QString& format : ImageFormatsByPreference(*data)) {

@@ -11,9 +11,6 @@
 namespace calsheet {
 namespace {
 
-// 10000 x 10000 pixels at 8 bytes each (16 bits per channel with alpha) is 800 MB.
-constexpr int AllocationLimitMegabytes = 1024;
-
 std::uint8_t Over(int source, int alpha, int background) {
   return static_cast<std::uint8_t>((source * alpha + background * (255 - alpha) + 127) / 255);
 }
@@ -139,7 +136,7 @@ QImage ReadTopLeft(WholeImageReader& whole, QSize wanted) {
 }
 
 ImageFile ReadImageFile(const QString& path, QSize wanted) {
-  QImageReader::setAllocationLimit(AllocationLimitMegabytes);
+  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot open the file")};
   WholeImageReader whole(file);

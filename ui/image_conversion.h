@@ -11,6 +11,11 @@
 
 namespace calsheet {
 
+// What Qt may set aside to decode one picture, for files and pastes alike. Qt's default of 128 MB
+// refuses an 8000 x 8000 paste; 10000 x 10000 pixels at 8 bytes each (16 bits per channel with
+// alpha) is 800 MB. Beyond this a picture is refused unread.
+inline constexpr int PictureAllocationLimitMegabytes = 1024;
+
 // The part of `image` that the canvas can show, its top-left min(w, 101) x min(h, 96) pixels, in
 // RGB whatever the image's format (palette, 1-bit, 16 bits per channel, alpha...). A pixel with
 // transparency is laid over `backgroundColour`. Only that corner is converted, however large the
