@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calendar/holiday_entry.h"
+#include "calendar/holiday_rules.h"
 
 namespace calsheet {
 
@@ -13,6 +14,7 @@ using HolidayFlags = std::array<bool, 32>;
 
 // Precondition: yearText + "/" + monthText + "/01" forms a date under TryDateValue.
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
-                             std::u16string_view monthText);
+                             std::u16string_view monthText,
+                             std::span<const HolidayRule> rules = TableRules());
 
 }  // namespace calsheet

@@ -63,15 +63,19 @@ struct OutlinedNumber {
   FieldPixels ring;
 };
 
-// Empty until InitDigitFont: a glyph drawn before then has no ink.
-DigitFont Font{};
-std::array<GlyphPixels, 10> Ink{};
-// The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
-// so one pass over their union sets what the nine passes set.
-std::array<GlyphPixels, 10> Halo{};
-// The day numbers 0..31 in a two-place field, halo and ink as they end after both passes, so that a
-// day costs one write per pixel it shows.
-std::array<OutlinedNumber, 32> Outlined{};
+// Derived from the font's texts on first use, so that no glyph can be drawn before they exist.
+struct FontTables {
+  DigitFont font = FontTexts;
+  std::array<GlyphPixels, 10> ink{};
+  // The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
+  // so one pass over their union sets what the nine passes set.
+  std::array<GlyphPixels, 10> halo{};
+  // The day numbers 0..31 in a two-place field, halo and ink as they end after both passes, so
+  // that a day costs one write per pixel it shows.
+  std::array<OutlinedNumber, 32> outlined{};
+};
+
+const FontTables& Tables();
 
 bool IsInk(const std::array<std::string_view, 8>& rows, std::int32_t column, std::int32_t row) {
   if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight) return false;
@@ -121,7 +125,8 @@ std::int64_t FieldStart(std::int32_t x, std::int32_t fieldWidth, const DecimalTe
 }
 
 // From the glyphs' ink lists rather than the texts: this runs for every day number at startup.
-void DeriveOutlined(std::int32_t number, OutlinedNumber& outlined) {
+void DeriveOutlined(const std::array<GlyphPixels, 10>& inkOf, std::int32_t number,
+                    OutlinedNumber& outlined) {
   const DecimalText text = DecimalTextOf(number);
   const auto start = static_cast<std::int32_t>(FieldStart(0, OutlinedPlaces, text));
   // The field with a margin of one pixel all round, so that the halo has room.
@@ -133,7 +138,7 @@ void DeriveOutlined(std::int32_t number, OutlinedNumber& outlined) {
   };
   for (std::int32_t i = 0; i < text.places; ++i) {
     const GlyphPixels& glyph =
-        Ink[static_cast<std::size_t>(text.digits[static_cast<std::size_t>(i)])];
+        inkOf[static_cast<std::size_t>(text.digits[static_cast<std::size_t>(i)])];
     for (std::int32_t k = 0; k < glyph.count; ++k) {
       const SheetCanvas::Offset offset = glyph.offsets[static_cast<std::size_t>(k)];
       ink[at(start + GlyphWidth * i + offset.dx, offset.dy)] = true;
@@ -179,42 +184,52 @@ void DrawDecimalText(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& gly
   }
 }
 
+FontTables BuildTables() {
+  FontTables tables;
+  for (std::size_t digit = 0; digit < tables.font.size(); ++digit) {
+    DerivePixels(tables.font[digit], tables.ink[digit], tables.halo[digit]);
+  }
+  for (std::size_t number = 0; number < tables.outlined.size(); ++number) {
+    DeriveOutlined(tables.ink, static_cast<std::int32_t>(number), tables.outlined[number]);
+  }
+  return tables;
+}
+
+const FontTables& Tables() {
+  static const FontTables tables = BuildTables();
+  return tables;
+}
+
 }  // namespace
 
 void InitDigitFont() {
-  Font = FontTexts;
-  for (std::size_t digit = 0; digit < Font.size(); ++digit) {
-    DerivePixels(Font[digit], Ink[digit], Halo[digit]);
-  }
-  for (std::size_t number = 0; number < Outlined.size(); ++number) {
-    DeriveOutlined(static_cast<std::int32_t>(number), Outlined[number]);
-  }
+  Tables();
 }
 
 const DigitFont& GetDigitFont() {
-  return Font;
+  return Tables().font;
 }
 
 void DrawGlyph(SheetCanvas& canvas, std::int32_t digit, std::int32_t x, std::int32_t y,
                Rgb colour) {
-  DrawGlyphPixels(canvas, Ink, digit, x, y, colour);
+  DrawGlyphPixels(canvas, Tables().ink, digit, x, y, colour);
 }
 
 void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                 Rgb colour) {
-  DrawDecimalText(canvas, Ink, DecimalTextOf(number), x, y, colour);
+  DrawDecimalText(canvas, Tables().ink, DecimalTextOf(number), x, y, colour);
 }
 
 void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                    std::int32_t fieldWidth, Rgb colour) {
   const DecimalText text = DecimalTextOf(number);
-  DrawDecimalText(canvas, Ink, text, FieldStart(x, fieldWidth, text), y, colour);
+  DrawDecimalText(canvas, Tables().ink, text, FieldStart(x, fieldWidth, text), y, colour);
 }
 
 void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                        std::int32_t fieldWidth, Rgb colour) {
   const DecimalText text = DecimalTextOf(number);
-  DrawDecimalText(canvas, Halo, text, FieldStart(x, fieldWidth, text), y, colour);
+  DrawDecimalText(canvas, Tables().halo, text, FieldStart(x, fieldWidth, text), y, colour);
 }
 
 void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
@@ -223,8 +238,8 @@ void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_
   const bool near = x > -2 * GlyphWidth && x < 2 * SheetCanvas::Width && y > -2 * GlyphHeight &&
                     y < 2 * SheetCanvas::Height;
   if (fieldWidth == OutlinedPlaces && number >= 0 &&
-      number < static_cast<std::int32_t>(Outlined.size()) && near) {
-    const OutlinedNumber& outlined = Outlined[static_cast<std::size_t>(number)];
+      number < static_cast<std::int32_t>(Tables().outlined.size()) && near) {
+    const OutlinedNumber& outlined = Tables().outlined[static_cast<std::size_t>(number)];
     canvas.SetPixels(x, y, outlined.ring.Stamp(), outline);
     canvas.SetPixels(x, y, outlined.ink.Stamp(), colour);
     return;

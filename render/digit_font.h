@@ -12,7 +12,7 @@ namespace calsheet {
 // 10 digits x 8 rows of six "0"/"1" characters; "1" is ink.
 using DigitFont = std::array<std::array<std::string_view, 8>, 10>;
 
-// Fills the font once; must run before the first glyph is drawn.
+// Builds the font's tables now rather than at the first glyph; drawing builds them too.
 void InitDigitFont();
 const DigitFont& GetDigitFont();
 

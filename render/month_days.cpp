@@ -1,18 +1,17 @@
-// DrawDays: the day numbers of a month sheet, with their colours and halos.
+#include "render/month_days.h"
+
 #include <limits>
 
 #include "calendar/date_service.h"
 #include "calendar/holiday_resolution.h"
 #include "calendar/numeric_value.h"
 #include "render/digit_font.h"
-#include "render/month_sheet.h"
+#include "render/sheet_geometry.h"
 
 namespace calsheet {
 namespace {
 
-constexpr std::int32_t CellWidth = 14;
-constexpr std::int32_t CellHeight = 13;
-constexpr std::int32_t FieldPlaces = 2;
+using namespace sheet_geometry;
 
 // "yyyy/mm"; the years 100..999 get a leading zero as well.
 std::u16string CaptionOf(Date firstDay) {
@@ -47,9 +46,8 @@ Rgb DayColour(std::int32_t column, bool holiday, bool saturdayRed) {
 
 }  // namespace
 
-std::optional<std::u16string> DrawDays(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy,
-                                       bool outline, bool saturdayRed, std::u16string_view yearText,
-                                       std::u16string_view monthText,
+std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
+                                       std::u16string_view yearText, std::u16string_view monthText,
                                        std::span<const HolidayEntry> entries) {
   std::u16string firstDayText;
   firstDayText.reserve(yearText.size() + monthText.size() + 4);
@@ -64,16 +62,16 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, std::int32_t ox, std
 
   for (std::int32_t day = 1; day <= count && day < static_cast<std::int32_t>(flags.size()); ++day) {
     const std::int32_t cell = start + day - 1;  // [0, 36]
-    const std::int32_t column = cell % 7;
-    const std::int32_t row = cell / 7;
-    const std::int32_t x = ox + CellWidth * column;
-    const std::int32_t y = oy + CellHeight * row;
-    const Rgb colour = DayColour(column, flags[static_cast<std::size_t>(day)], saturdayRed);
+    const std::int32_t column = cell % Columns;
+    const std::int32_t row = cell / Columns;
+    const std::int32_t x = DaysLeft + CellWidth * column;
+    const std::int32_t y = DaysTop + CellHeight * row;
+    const Rgb colour = DayColour(column, flags[static_cast<std::size_t>(day)], options.SaturdayRed);
     // The nine white passes at (dx, dy) = (-1..1, -1..1), then the number over them.
-    if (outline) {
-      DrawOutlinedDayNumber(canvas, day, x, y, FieldPlaces, colour, White);
+    if (options.OutlineDigits) {
+      DrawOutlinedDayNumber(canvas, day, x, y, DayFieldPlaces, colour, White);
     } else {
-      DrawDayNumber(canvas, day, x, y, FieldPlaces, colour);
+      DrawDayNumber(canvas, day, x, y, DayFieldPlaces, colour);
     }
   }
   return caption;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/canvas_image.h"
+#include "image/canvas_image.h"
 
 namespace calsheet {
 

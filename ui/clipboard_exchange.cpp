@@ -1,78 +1,27 @@
 #include "ui/clipboard_exchange.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QClipboard>
-#include <QImageReader>
 #include <QMimeData>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 
-#include "ui/image_conversion.h"
+#include "image/canvas_image.h"
+#include "image/picture_reader.h"
+#include "image/sheet_encoding.h"
 
 namespace calsheet {
-namespace {
 
-QByteArray Encoded(const QImage& picture, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, format);
-  return bytes;
-}
-
-// Lossless formats first, so that a picture offered several ways arrives as it was drawn; PNG
-// before BMP, since it is the smaller of the two to carry between programs.
-QStringList ImageFormatsByPreference(const QMimeData& data) {
-  const QStringList offered = data.formats();
-  QStringList formats;
-  for (const QString& lossless : {QStringLiteral("image/png"), QStringLiteral("image/bmp")}) {
-    if (offered.contains(lossless)) formats.append(lossless);
-  }
-  for (const QString& format : offered) {
-    if (format.startsWith(QLatin1String("image/")) && !formats.contains(format)) {
-      formats.append(format);
-    }
-  }
-  return formats;
-}
-
-std::optional<QImage> Decoded(QByteArray bytes, QSize wanted) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  // The content decides the format: the name a clipboard offers it under may be wrong.
-  WholeImageReader whole(buffer);
-  QImage image = ReadTopLeft(whole, wanted);
-  if (image.isNull()) return std::nullopt;
-  return image;
-}
-
-}  // namespace
-
-void PutPicture(QClipboard& clipboard, const QImage& picture) {
+void PutSheet(QClipboard& clipboard, const SheetCanvas& canvas) {
   auto* data = new QMimeData;
-  data->setImageData(picture);
-  data->setData(QStringLiteral("image/png"), Encoded(picture, "PNG"));
-  // Qt writes BMP uncompressed with 24 bits per pixel for any image without a palette.
-  data->setData(QStringLiteral("image/bmp"),
-                Encoded(picture.convertToFormat(QImage::Format_RGB888), "BMP"));
+  data->setImageData(CanvasImage(canvas));
+  data->setData(QStringLiteral("image/png"), EncodeSheet(canvas, SheetEncoding::ClipboardPng));
+  data->setData(QStringLiteral("image/bmp"), EncodeSheet(canvas, SheetEncoding::Bmp));
   clipboard.setMimeData(data);
 }
 
 std::optional<QImage> TakePicture(const QClipboard& clipboard, QSize wanted) {
-  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   const QMimeData* data = clipboard.mimeData();
   if (data == nullptr) return std::nullopt;
-  for (const QString& format : ImageFormatsByPreference(*data)) {
-    if (auto image = Decoded(data->data(format), wanted)) return image;
-  }
-  // Within one process an image may be on the clipboard without any encoded form.
-  if (data->hasImage()) {
-    const QImage image = qvariant_cast<QImage>(data->imageData());
-    if (!image.isNull()) return image.copy(QRect(QPoint(0, 0), image.size().boundedTo(wanted)));
-  }
-  return std::nullopt;
+  return ReadOfferedPicture(*data, wanted);
 }
 
 }  // namespace calsheet

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calendar/holiday_entry.h"
-#include "calendar/numeric_value.h"
+#include "calendar/month_texts.h"
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
 #include "ui/canvas_view.h"
@@ -38,9 +38,9 @@ void Form1::ConnectHandlers() {
 }
 
 void Form1::Form_Load() {
-  const Date today = today_();
-  Text1->SetText(WholeNumberText(YearOf(today), 4));
-  Text2->SetText(WholeNumberText(MonthOf(today), 2));
+  const MonthTexts today = MonthTextsOf(today_());
+  Text1->SetText(today.year);
+  Text2->SetText(today.month);
 
   InitDigitFont();
 

@@ -3,13 +3,12 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "calendar/numeric_value.h"
+#include "calendar/month_texts.h"
+#include "image/background_from_image.h"
 #include "render/sheet_canvas.h"
 #include "ui/background_box.h"
-#include "ui/canvas_image.h"
 #include "ui/clipboard_exchange.h"
 #include "ui/form1.h"
-#include "ui/image_conversion.h"
 #include "ui/text_box.h"
 
 namespace calsheet {
@@ -28,12 +27,9 @@ void Form1::Command7_Click() {
   ResetCanvas(canvas_, Picture2->Picture());
   DrawFromControls();
 
-  // Only exactly 12 carries into the year; a month above 12 just counts on.
-  if (NumericValue(Text2->Text()) == 12) {
-    Text2->SetText(u"00");
-    Text1->SetText(WholeNumberText(NumericValue(Text1->Text()) + 1, 4));
-  }
-  Text2->SetText(WholeNumberText(NumericValue(Text2->Text()) + 1, 2));
+  const MonthTexts next = StepMonthTexts({Text1->Text(), Text2->Text()});
+  Text1->SetText(next.year);
+  Text2->SetText(next.month);
 
   Command7->setEnabled(true);
   // So that the next Enter presses it again.
@@ -47,7 +43,7 @@ void Form1::Command2_Click() {
 
 // "GP &Copy": the canvas itself, not a grab of the screen, so the copy is exactly 101 x 96.
 void Form1::Command1_Click() {
-  PutPicture(*QGuiApplication::clipboard(), CanvasImage(canvas_));
+  PutSheet(*QGuiApplication::clipboard(), canvas_);
 }
 
 // "GP &Paste": the pasted picture becomes the background and is shown bare until the next drawing.

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/calsheet-render/holidays_file.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
+#include "calendar/holiday_list.h"
 #include "calendar/text_encoding.h"
 #include "render/digit_font.h"
 

@@ -10,13 +10,15 @@
 #include <thread>
 #include <vector>
 
-#include "app/calsheet-render/holidays_file.h"
 #include "app/calsheet-render/run_plan.h"
 #include "app/calsheet-render/sheet_files.h"
-#include "calendar/numeric_value.h"
+#include "calendar/holiday_list.h"
+#include "calendar/holiday_text.h"
 #include "calendar/text_encoding.h"
+#include "image/background_from_image.h"
+#include "image/picture_reader.h"
+#include "image/sheet_encoding.h"
 #include "render/month_sheet.h"
-#include "ui/image_conversion.h"
 
 namespace calsheet::render_tool {
 namespace {
@@ -115,8 +117,9 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     background = BackgroundFromImage(file.image, request.backgroundColour);
   }
 
-  const MonthTexts first{request.yearText.value_or(WholeNumberText(YearOf(today), 4)),
-                         request.monthText.value_or(WholeNumberText(MonthOf(today), 2))};
+  const MonthTexts todays = MonthTextsOf(today);
+  const MonthTexts first{request.yearText.value_or(todays.year),
+                         request.monthText.value_or(todays.month)};
   const std::vector<MonthTexts> months = PlanMonths(first, request.count);
   if (const auto bad = FirstMonthWithoutFirstDay(months)) {
     std::string message = NoMonthMessage(months[*bad]);
@@ -127,6 +130,8 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     return {ExitBadInput, message};
   }
 
+  const SheetEncoding encoding =
+      request.format == FileFormat::Png ? SheetEncoding::FilePng : SheetEncoding::Bmp;
   StagedFiles files(months.size());
   std::vector<DrawnSheet> batch;
   for (std::size_t start = 0; start < months.size(); start += BatchSize) {
@@ -143,7 +148,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     // Encoding dominates a run, and sheets encode independently.
     const auto failure =
         ParallelFor(batch.size(), [&](std::size_t k) -> std::optional<std::string> {
-          const QByteArray bytes = EncodeSheet(batch[k].canvas, request.format);
+          const QByteArray bytes = EncodeSheet(batch[k].canvas, encoding);
           if (bytes.isEmpty()) return "cannot encode \"" + batch[k].path + "\"";
           return files.Stage(start + k, batch[k].path, bytes);
         });

@@ -1,18 +1,8 @@
 #include "app/calsheet-render/run_plan.h"
 
 #include "calendar/date_service.h"
-#include "calendar/numeric_value.h"
 
 namespace calsheet::render_tool {
-
-MonthTexts StepMonthTexts(MonthTexts texts) {
-  if (NumericValue(texts.month) == 12) {
-    texts.month = u"00";
-    texts.year = WholeNumberText(NumericValue(texts.year) + 1, 4);
-  }
-  texts.month = WholeNumberText(NumericValue(texts.month) + 1, 2);
-  return texts;
-}
 
 std::vector<MonthTexts> PlanMonths(MonthTexts first, std::int32_t count) {
   std::vector<MonthTexts> months;

@@ -4,17 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QBuffer>
-#include <QImage>
-#include <QImageWriter>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 namespace calsheet::render_tool {
 namespace {
-
-static_assert(sizeof(Rgb) == 3, "canvas rows are copied as packed RGB bytes");
 
 std::string Failure(const std::string& path, int error) {
   return "cannot write \"" + path + "\": " + std::strerror(error);
@@ -43,61 +38,7 @@ bool WriteAll(int descriptor, const char* data, std::size_t size) {
   return true;
 }
 
-QImage RgbImageOf(const SheetCanvas& canvas) {
-  QImage image(SheetCanvas::Width, SheetCanvas::Height, QImage::Format_RGB888);
-  const SheetCanvas::Pixels& pixels = canvas.AllPixels();
-  for (int y = 0; y < SheetCanvas::Height; ++y) {
-    std::memcpy(image.scanLine(y), &pixels[static_cast<std::size_t>(y) * SheetCanvas::Width],
-                SheetCanvas::Width * sizeof(Rgb));
-  }
-  return image;
-}
-
-// A sheet without a background picture has at most five colours. As a palette image its PNG is
-// a third of the data to filter and compress, which more than halves the time to encode it, and
-// decodes to the same pixels. Null when the canvas holds more than 256 colours.
-QImage PaletteImageOf(const SheetCanvas& canvas) {
-  QImage image(SheetCanvas::Width, SheetCanvas::Height, QImage::Format_Indexed8);
-  QList<QRgb> palette;
-  const SheetCanvas::Pixels& pixels = canvas.AllPixels();
-  Rgb last = pixels[0];
-  int lastIndex = -1;
-  for (int y = 0; y < SheetCanvas::Height; ++y) {
-    uchar* line = image.scanLine(y);
-    for (int x = 0; x < SheetCanvas::Width; ++x) {
-      const Rgb pixel = pixels[static_cast<std::size_t>(y) * SheetCanvas::Width + x];
-      if (lastIndex < 0 || pixel != last) {
-        const QRgb colour = qRgb(pixel.r, pixel.g, pixel.b);
-        lastIndex = static_cast<int>(palette.indexOf(colour));
-        if (lastIndex < 0) {
-          if (palette.size() == 256) return {};
-          lastIndex = static_cast<int>(palette.size());
-          palette.push_back(colour);
-        }
-        last = pixel;
-      }
-      line[x] = static_cast<uchar>(lastIndex);
-    }
-  }
-  image.setColorTable(palette);
-  return image;
-}
-
 }  // namespace
-
-QByteArray EncodeSheet(const SheetCanvas& canvas, FileFormat format) {
-  const QImage image = format == FileFormat::Png ? PaletteImageOf(canvas) : QImage();
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  // Qt writes a picture without alpha as BMP with 24 bits per pixel and no compression.
-  QImageWriter writer(&buffer, format == FileFormat::Png ? "png" : "bmp");
-  // For PNG, Qt turns the quality into the zlib level as (100 - quality) * 9 / 91: 80 is level 1.
-  // Compressing harder saves a few hundred bytes a sheet and doubles the time a run spends.
-  if (format == FileFormat::Png) writer.setQuality(80);
-  if (!writer.write(image.isNull() ? RgbImageOf(canvas) : image)) return {};
-  return bytes;
-}
 
 StagedFiles::~StagedFiles() {
   for (const Slot& slot : slots_) {

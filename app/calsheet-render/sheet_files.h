@@ -5,14 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/calsheet-render/options.h"
-#include "render/sheet_canvas.h"
-
 namespace calsheet::render_tool {
-
-// The file contents of one sheet: PNG, or BMP with 24 bits per pixel and no compression. Empty
-// when the encoder failed.
-QByteArray EncodeSheet(const SheetCanvas& canvas, FileFormat format);
 
 // Files written beside their targets under temporary names, then renamed onto them, so that no
 // target ever holds part of a file. Whatever is staged and not committed is removed on

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "app/calsheet-render/holidays_file.h"
 #include "calendar/date_service.h"
+#include "calendar/holiday_list.h"
+#include "calendar/holiday_text.h"
 #include "calendar/text_encoding.h"
+#include "image/background_from_image.h"
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
-#include "ui/image_conversion.h"
 
 namespace calsheet {
 namespace {
@@ -106,7 +107,7 @@ SheetCanvas Expected(const SheetOptions& options, std::u16string_view year,
 }
 
 std::vector<HolidayEntry> National() {
-  return render_tool::SortedNationalEntries();
+  return SortedNationalEntries();
 }
 
 ::testing::AssertionResult FileShows(const QString& path, const SheetCanvas& expected) {

@@ -13,9 +13,9 @@
 #include <cstdlib>
 
 #include "fuzz_input.h"
+#include "image/background_from_image.h"
+#include "image/picture_reader.h"
 #include "render/sheet_canvas.h"
-#include "ui/clipboard_exchange.h"
-#include "ui/image_conversion.h"
 
 using namespace calsheet;
 
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   offered->setData(QStringLiteral("image/png"), bytes);
   offered->setData(QStringLiteral("application/x-qt-image"), bytes);
   QGuiApplication::clipboard()->setMimeData(offered);
-  const auto pasted = TakePicture(*QGuiApplication::clipboard(), CanvasSize);
+  const auto pasted = ReadOfferedPicture(*QGuiApplication::clipboard()->mimeData(), CanvasSize);
   if (pasted) {
     fuzz::Check(!pasted->isNull());
     fuzz::Check(pasted->width() <= CanvasSize.width() && pasted->height() <= CanvasSize.height());

@@ -10,10 +10,10 @@
 
 #include "calendar/date_service.h"
 #include "calendar/holiday_entry.h"
+#include "image/canvas_image.h"
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
 #include "render/sheet_canvas.h"
-#include "ui/canvas_image.h"
 #include "ui/canvas_view.h"
 #include "ui/form1.h"
 #include "ui/sorted_list_box.h"

@@ -1,11 +1,11 @@
-#include "app/calsheet-render/holidays_file.h"
+#include "calendar/holiday_text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace calsheet::render_tool {
+namespace calsheet {
 namespace {
 
 std::vector<HolidayEntry> Parsed(std::string_view bytes) {
@@ -49,15 +49,5 @@ TEST(ParseHolidays, RefusesTextThatIsNotUtf8) {
   }
 }
 
-TEST(SortedNationalEntries, OrderedByCodeUnitsAsTheListShowsThem) {
-  const std::vector<HolidayEntry> entries = SortedNationalEntries();
-  ASSERT_EQ(entries.size(), 15u);
-  EXPECT_EQ(entries.front(), u"01/01 *元日");
-  EXPECT_EQ(entries[9], u"09/15 *敬老の日");
-  EXPECT_EQ(entries[10], u"09/SYU*秋分の日");
-  EXPECT_EQ(entries.back(), u"12/23 *天皇誕生日");
-  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
-}
-
 }  // namespace
-}  // namespace calsheet::render_tool
+}  // namespace calsheet

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
 #include <QString>
+#include <optional>
 
-#include "render/rgb.h"
-#include "render/rgb_image.h"
+#include "image/short_read_watch.h"
+
+class QMimeData;
 
 namespace calsheet {
 
@@ -15,38 +18,6 @@ namespace calsheet {
 // refuses an 8000 x 8000 paste; 10000 x 10000 pixels at 8 bytes each (16 bits per channel with
 // alpha) is 800 MB. Beyond this a picture is refused unread.
 inline constexpr int PictureAllocationLimitMegabytes = 1024;
-
-// The part of `image` that the canvas can show, its top-left min(w, 101) x min(h, 96) pixels, in
-// RGB whatever the image's format (palette, 1-bit, 16 bits per channel, alpha...). A pixel with
-// transparency is laid over `backgroundColour`. Only that corner is converted, however large the
-// image. A null image gives an empty picture.
-RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour);
-
-struct ImageFile {
-  QImage image;   // null when the file could not be read
-  QString error;  // why, when `image` is null
-};
-
-// Passes reads through to `source` unbuffered and notes whether one got less than it asked for.
-class ShortReadWatch final : public QIODevice {
- public:
-  explicit ShortReadWatch(QIODevice& source);
-
-  bool RanShort() const { return ranShort_; }
-  void Forget() { ranShort_ = false; }
-
-  bool isSequential() const override { return source_.isSequential(); }
-  qint64 size() const override { return source_.size(); }
-  bool seek(qint64 position) override;
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override;
-  qint64 writeData(const char*, qint64) override { return -1; }
-
- private:
-  QIODevice& source_;
-  bool ranShort_ = false;
-};
 
 // A QImageReader over `source` (open for reading, at its start) that refuses a BMP whose data
 // ends before its header says the picture does: Qt's BMP reader stops there without an error and
@@ -71,10 +42,21 @@ class WholeImageReader {
 // the rest are cut after decoding, also when the header told another size than the picture has.
 QImage ReadTopLeft(WholeImageReader& whole, QSize wanted);
 
+struct ImageFile {
+  QImage image;   // null when the file could not be read
+  QString error;  // why, when `image` is null
+};
+
 // Decodes the top-left `wanted` part of a PNG, BMP or JPEG file, telling the format by the
 // content. Raises Qt's process-wide allocation limit so that pictures of up to 10000 x 10000
 // pixels (16 bits per channel included) decode; anything larger is refused rather than
 // exhausting memory.
 ImageFile ReadImageFile(const QString& path, QSize wanted);
+
+// The top-left part, at most `wanted` in size, of the first image in `data` that decodes,
+// whatever image format it is offered in (the content decides, not the name); none when nothing
+// decodes. Within one process an image may be there without any encoded form. Raises the
+// allocation limit as ReadImageFile does.
+std::optional<QImage> ReadOfferedPicture(const QMimeData& data, QSize wanted);
 
 }  // namespace calsheet

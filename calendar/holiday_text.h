@@ -7,7 +7,7 @@
 
 #include "calendar/holiday_entry.h"
 
-namespace calsheet::render_tool {
+namespace calsheet {
 
 struct HolidaysProblem {
   std::string message;  // UTF-8, one line
@@ -20,7 +20,4 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::stri
 
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const std::string& path);
 
-// The national table in the order the window's list shows it: sorted by code units.
-std::vector<HolidayEntry> SortedNationalEntries();
-
-}  // namespace calsheet::render_tool
+}  // namespace calsheet

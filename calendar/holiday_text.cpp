@@ -1,16 +1,14 @@
-#include "app/calsheet-render/holidays_file.h"
+#include "calendar/holiday_text.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "calendar/holiday_list.h"
 #include "calendar/text_encoding.h"
 
-namespace calsheet::render_tool {
+namespace calsheet {
 
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::string_view bytes) {
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
@@ -59,10 +57,4 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const 
   return parsed;
 }
 
-std::vector<HolidayEntry> SortedNationalEntries() {
-  std::vector<HolidayEntry> entries(NationalHolidayTable.begin(), NationalHolidayTable.end());
-  std::stable_sort(entries.begin(), entries.end(), OrdinalLess);
-  return entries;
-}
-
-}  // namespace calsheet::render_tool
+}  // namespace calsheet

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QImage>
+
+#include "render/rgb.h"
+#include "render/rgb_image.h"
+
+namespace calsheet {
+
+// The part of `image` that the canvas can show, its top-left min(w, 101) x min(h, 96) pixels, in
+// RGB whatever the image's format (palette, 1-bit, 16 bits per channel, alpha...). A pixel with
+// transparency is laid over `backgroundColour`. Only that corner is converted, however large the
+// image. A null image gives an empty picture.
+RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour);
+
+}  // namespace calsheet

@@ -1,0 +1,111 @@
+#include "image/picture_reader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QMimeData>
+#include <QRect>
+#include <QStringList>
+
+#include "image/run_length_bitmap.h"
+
+namespace calsheet {
+namespace {
+
+// Lossless formats first, so that a picture offered several ways arrives as it was drawn; PNG
+// before BMP, since it is the smaller of the two to carry between programs.
+QStringList ImageFormatsByPreference(const QMimeData& data) {
+  const QStringList offered = data.formats();
+  QStringList formats;
+  for (const QString& lossless : {QStringLiteral("image/png"), QStringLiteral("image/bmp")}) {
+    if (offered.contains(lossless)) formats.append(lossless);
+  }
+  for (const QString& format : offered) {
+    if (format.startsWith(QLatin1String("image/")) && !formats.contains(format)) {
+      formats.append(format);
+    }
+  }
+  return formats;
+}
+
+std::optional<QImage> Decoded(QByteArray bytes, QSize wanted) {
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  WholeImageReader whole(buffer);
+  QImage image = ReadTopLeft(whole, wanted);
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+}  // namespace
+
+QImage WholeImageReader::Read() {
+  // Telling the format peeks at more than a short picture holds; only the decoding counts.
+  const bool bitmap = reader_.format() == "bmp";
+  const bool runLength = bitmap && IsRunLengthBitmap(watch_);
+  watch_.Forget();
+  QImage image;
+  if (runLength) {
+    // Qt's reader leaves the pixels that the codes skip as whatever memory held before; decoding
+    // into a cleared picture gives them the first palette colour instead.
+    image = ClearedPicture(reader_);
+    if (image.isNull() || !reader_.read(&image)) image = {};
+  } else {
+    image = reader_.read();
+  }
+  // A cut PNG fails by itself and a cut JPEG is filled in; only the BMP reader hands back
+  // memory it never wrote.
+  cutShort_ = bitmap && watch_.RanShort();
+  if (cutShort_) return {};
+  return image;
+}
+
+QString WholeImageReader::ErrorString() const {
+  return cutShort_ ? QStringLiteral("the picture's data ends early") : reader_.errorString();
+}
+
+QImage ReadTopLeft(WholeImageReader& whole, QSize wanted) {
+  QImageReader& reader = whole.Reader();
+  const QSize size = reader.size();
+  if (size.isValid()) reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(wanted)));
+  QImage image = whole.Read();
+  // A header may tell another size than the picture has (a GIF's screen of 1 x 0 holding a frame
+  // of 1 x 10753), and then nothing was cut.
+  if (!image.isNull() && !QRect(QPoint(0, 0), wanted).contains(image.rect())) {
+    image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(wanted)));
+  }
+  return image;
+}
+
+ImageFile ReadImageFile(const QString& path, QSize wanted) {
+  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot open the file")};
+  WholeImageReader whole(file);
+  QImageReader& reader = whole.Reader();
+  // The picture is laid on as its pixels are stored, as a pasted bitmap would be.
+  reader.setAutoTransform(false);
+  const QByteArray format = reader.format();
+  if (format.isEmpty()) return {{}, QStringLiteral("not a PNG, BMP or JPEG image")};
+  if (format != "png" && format != "bmp" && format != "jpeg") {
+    return {{},
+            QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
+                .arg(QString::fromLatin1(format).toUpper())};
+  }
+  QImage image = ReadTopLeft(whole, wanted);
+  if (image.isNull()) return {{}, whole.ErrorString()};
+  return {std::move(image), {}};
+}
+
+std::optional<QImage> ReadOfferedPicture(const QMimeData& data, QSize wanted) {
+  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
+  for (const QString& format : ImageFormatsByPreference(data)) {
+    if (auto image = Decoded(data.data(format), wanted)) return image;
+  }
+  if (data.hasImage()) {
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    if (!image.isNull()) return image.copy(QRect(QPoint(0, 0), image.size().boundedTo(wanted)));
+  }
+  return std::nullopt;
+}
+
+}  // namespace calsheet
