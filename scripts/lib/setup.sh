@@ -39,9 +39,12 @@ install_missing() {
 configure_and_build() {
   local dir="$1"
   shift
-  # Options are given on first configure only; later runs let the build re-run cmake itself.
-  if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$dir" -G Ninja "$@"
-  fi
+  # The compiler is fixed at the first configure; options are given every time, so that a build
+  # folder made by hand gets the checks too. Configuring again when nothing changed is quick.
+  mkdir -p "$dir"
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" > "$dir/configure.log" 2>&1 || {
+    cat "$dir/configure.log"
+    return 1
+  }
   cmake --build "$dir" ${CALSHEET_BUILD_TARGET:+--target "$CALSHEET_BUILD_TARGET"}
 }
