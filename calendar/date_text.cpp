@@ -1,53 +1,43 @@
 #include "calendar/date_text.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
+#include <chrono>
 #include <cmath>
-#include <string>
 
 #include "calendar/numeric_value.h"
 
 namespace calsheet {
-namespace {
 
-bool IsPlainNumber(double value) {
-  return value >= 0 && value <= 99999 && value == std::floor(value);
-}
-
-// Plain decimal without leading zeros; `value` is a plain number.
-char16_t* WriteDecimal(char16_t* out, double value) {
-  char digits[8];
-  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr;
-  return std::copy(digits, end, out);
-}
-
-}  // namespace
-
-// Resolving a month forms a few dozen of these texts, so they are built on the stack rather than
-// in a string each.
-DateValue DateOfFields(std::u16string_view yearText, double month, double day) {
-  if (!IsPlainNumber(month) || !IsPlainNumber(day)) return {};
-  constexpr std::size_t Fields = 2 * (1 + 5);  // "/" and up to five digits, twice
-  std::array<char16_t, 32> small;
-  std::u16string large;  // only for a year written with many leading zeros
-  char16_t* start = small.data();
-  if (yearText.size() + Fields > small.size()) {
-    large.resize(yearText.size() + Fields);
-    start = large.data();
+std::int32_t CalendarYear(std::u16string_view yearText) {
+  if (yearText.empty()) return 0;
+  std::int32_t value = 0;
+  for (const char16_t c : yearText) {
+    if (c < u'0' || c > u'9') return 0;
+    value = std::min(value * 10 + (c - u'0'), 100000);  // [0, 100000]: any above 9999 is out
   }
-  char16_t* end = std::copy(yearText.begin(), yearText.end(), start);
-  *end++ = u'/';
-  end = WriteDecimal(end, month);
-  *end++ = u'/';
-  end = WriteDecimal(end, day);
-  return TryDateValue(std::u16string_view(start, static_cast<std::size_t>(end - start)));
+  return value >= 100 && value <= 9999 ? value : 0;
+}
+
+MonthFrame MonthFrameOf(std::int32_t year, std::int32_t month) {
+  using namespace std::chrono;
+  if (year == 0 || month < 1 || month > 12) return {};
+  const year_month monthOfYear{std::chrono::year{year}, std::chrono::month{unsigned(month)}};
+  const auto last = year_month_day_last{monthOfYear / std::chrono::last}.day();
+  const weekday first{sys_days{monthOfYear / 1}};
+  return {static_cast<std::int32_t>(static_cast<unsigned>(last)),
+          static_cast<std::int32_t>(first.c_encoding())};
 }
 
 std::int32_t YearNumber(std::u16string_view yearText) {
   const double year = RoundHalfEven(NumericValue(yearText));
   if (std::isnan(year)) return 0;
   return static_cast<std::int32_t>(std::clamp(year, -2147483648.0, 2147483647.0));
+}
+
+std::int32_t DisplayedMonth(std::u16string_view monthText) {
+  const double month = NumericValue(monthText);
+  if (!(month >= 1 && month <= 12) || month != std::floor(month)) return 0;
+  return static_cast<std::int32_t>(month);
 }
 
 }  // namespace calsheet

@@ -1,19 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calendar/date_service.h"
 
+// Resolution forms dates from "yearText/month/day" texts; these give the same answers from numbers
+// read once, without writing and parsing a text per date.
 namespace calsheet {
 
-// The date of the text "yearText/month/day", the numbers written in plain decimal: what an
-// entry's fields name in the displayed year. Fields that are not whole numbers from 0 to 99999
-// form no date, as their text would not.
-DateValue DateOfFields(std::u16string_view yearText, double month, double day);
+// The year that a date text beginning with `yearText` and "/" names: [100, 9999], or 0 when no
+// such text forms a date (anything but ASCII digits, or a year out of range).
+std::int32_t CalendarYear(std::u16string_view yearText);
+
+// A month of a calendar year as resolution needs it.
+struct MonthFrame {
+  std::int32_t length = 0;        // [28, 31], or 0 for no month
+  std::int32_t firstWeekday = 0;  // of day 1, Sunday = 0 .. Saturday = 6
+};
+
+// The frame of year/month; length 0 for a year of 0 or a month outside 1..12.
+MonthFrame MonthFrameOf(std::int32_t year, std::int32_t month);
 
 // The year box's number rounded half to even, saturated to 32 bits; it only feeds the equinox
 // search.
 std::int32_t YearNumber(std::u16string_view yearText);
+
+// The month box's number when it is one of 1..12 exactly; 0, which no date's month equals,
+// otherwise.
+std::int32_t DisplayedMonth(std::u16string_view monthText);
 
 }  // namespace calsheet

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calendar/holiday_entry.h"
+#include "calendar/holiday_fields.h"
 #include "calendar/holiday_rules.h"
 
 namespace calsheet {
@@ -12,7 +13,12 @@ namespace calsheet {
 // Indexed by day of the month; index 0 is never set.
 using HolidayFlags = std::array<bool, 32>;
 
-// Precondition: yearText + "/" + monthText + "/01" forms a date under TryDateValue.
+// The holidays of the displayed month. Precondition: yearText + "/" + monthText + "/01" forms a
+// date under TryDateValue; any other texts mark nothing and do no harm.
+HolidayFlags ResolveHolidays(const HolidayFields& holidays, std::u16string_view yearText,
+                             std::u16string_view monthText);
+
+// Reads the entries first: for a single drawing, or a list that changes at every call.
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText,
                              std::span<const HolidayRule> rules = TableRules());

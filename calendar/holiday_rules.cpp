@@ -3,34 +3,31 @@
 #include <array>
 
 #include "calendar/date_text.h"
-#include "calendar/get_koyomi.h"
 #include "calendar/holiday_entry.h"
 
 namespace calsheet {
 namespace {
 
-double VernalEquinox(std::u16string_view yearText, double) {
-  return GetKoyomi::VernalEquinoxDay(YearNumber(yearText));
+std::int32_t VernalEquinox(const RuleYear& year, std::int32_t) {
+  return year.vernalEquinoxDay;
 }
 
-double AutumnalEquinox(std::u16string_view yearText, double) {
-  return GetKoyomi::AutumnalEquinoxDay(YearNumber(yearText));
+std::int32_t AutumnalEquinox(const RuleYear& year, std::int32_t) {
+  return year.autumnalEquinoxDay;
 }
 
-// The first Monday among days 1 to 7 plus a week. A day that forms no date is no Monday; when
+// The first Monday among days 1 to 7, plus a week. A day that forms no date is no Monday; when
 // none of the seven does, the search ends at 8, giving 15.
-double SecondMonday(std::u16string_view yearText, double month) {
-  int k = 1;
-  for (; k <= 7; ++k) {
-    const DateValue candidate = DateOfFields(yearText, month, k);
-    if (!candidate.failed && WeekdayOf(candidate.date) == Monday) break;
-  }
-  return k + 7;
+std::int32_t SecondMonday(const RuleYear& year, std::int32_t month) {
+  const MonthFrame frame = MonthFrameOf(year.calendar, month);
+  if (frame.length == 0) return 8 + 7;
+  constexpr std::int32_t MondayIndex = 1;
+  return (MondayIndex - frame.firstWeekday + 7) % 7 + 1 + 7;  // [8, 14]
 }
 
 constexpr std::array TableRuleRows{
-    HolidayRule{VernalEquinoxRule, VernalEquinox},
-    HolidayRule{AutumnalEquinoxRule, AutumnalEquinox},
+    HolidayRule{VernalEquinoxRule, VernalEquinox, true},
+    HolidayRule{AutumnalEquinoxRule, AutumnalEquinox, true},
     HolidayRule{SecondMondayRule, SecondMonday},
 };
 

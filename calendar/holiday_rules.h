@@ -1,16 +1,27 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace calsheet {
 
-// A rule code of an entry (positions 4-6) and how it finds its day of the entry's month in the
-// displayed year; the day replaces the entry's day number. The day may name no date, and then
-// the entry marks nothing.
+// The displayed year as rules read it.
+struct RuleYear {
+  std::int32_t calendar = 0;  // [100, 9999], or 0 when the year text forms no date
+  // What the equinox module answered for the year box's number rounded; asked only when an entry
+  // has a rule that needs it.
+  std::int32_t vernalEquinoxDay = 0;
+  std::int32_t autumnalEquinoxDay = 0;
+};
+
+// A rule code of an entry (positions 4-6) and how it finds its day of the entry's month (-1 when
+// that field is no whole number) in the displayed year; the day replaces the entry's day number.
+// The day may name no date, and then the entry marks nothing.
 struct HolidayRule {
   std::u16string_view code;
-  double (*day)(std::u16string_view yearText, double month);
+  std::int32_t (*day)(const RuleYear& year, std::int32_t month);
+  bool needsEquinoxes = false;
 };
 
 // The rules of the built-in national table: "SYN" and "SYU", the equinox days, and "2MO", the

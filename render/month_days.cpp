@@ -48,7 +48,7 @@ Rgb DayColour(std::int32_t column, bool holiday, bool saturdayRed) {
 
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       std::span<const HolidayEntry> entries) {
+                                       const HolidayFields& holidays) {
   std::u16string firstDayText;
   firstDayText.reserve(yearText.size() + monthText.size() + 4);
   firstDayText.append(yearText).append(u"/").append(monthText).append(u"/01");
@@ -58,7 +58,7 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& 
   const std::int32_t start = WeekdayOf(firstDay.date) - 1;  // [0, 6]
   std::u16string caption = CaptionOf(firstDay.date);
   const std::int32_t count = DaysInMonth(WholeNumberOf(yearText), WholeNumberOf(monthText));
-  const HolidayFlags flags = ResolveHolidays(entries, yearText, monthText);
+  const HolidayFlags flags = ResolveHolidays(holidays, yearText, monthText);
 
   for (std::int32_t day = 1; day <= count && day < static_cast<std::int32_t>(flags.size()); ++day) {
     const std::int32_t cell = start + day - 1;  // [0, 36]

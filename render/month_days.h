@@ -1,11 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "calendar/holiday_entry.h"
+#include "calendar/holiday_fields.h"
 #include "render/sheet_canvas.h"
 #include "render/sheet_options.h"
 
@@ -16,6 +15,6 @@ namespace calsheet {
 // day of the month forms no date.
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       std::span<const HolidayEntry> entries);
+                                       const HolidayFields& holidays);
 
 }  // namespace calsheet

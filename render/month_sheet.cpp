@@ -43,14 +43,20 @@ void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour)
 
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
-                                        std::span<const HolidayEntry> entries) {
+                                        const HolidayFields& holidays) {
   if (options.GridLines) {
     if (options.OutlineGrid) {
       DrawGridHalo(canvas);
     }
     DrawGrid(canvas, GridLeft, GridTop, Black);
   }
-  return DrawDays(canvas, options, yearText, monthText, entries);
+  return DrawDays(canvas, options, yearText, monthText, holidays);
+}
+
+std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
+                                        std::u16string_view yearText, std::u16string_view monthText,
+                                        std::span<const HolidayEntry> entries) {
+  return DrawSheet(canvas, options, yearText, monthText, ReadHolidayFields(entries));
 }
 
 }  // namespace calsheet

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calendar/holiday_entry.h"
+#include "calendar/holiday_fields.h"
 #include "render/rgb.h"
 #include "render/sheet_canvas.h"
 #include "render/sheet_options.h"
@@ -15,6 +16,10 @@ namespace calsheet {
 
 // Draws the grid as the options say, then the days; returns the caption "yyyy/mm", or none when
 // the first day of the month forms no date (only the grid is drawn then).
+std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
+                                        std::u16string_view yearText, std::u16string_view monthText,
+                                        const HolidayFields& holidays);
+// The same with the entries read first, for a single sheet.
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         std::span<const HolidayEntry> entries);

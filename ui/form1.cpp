@@ -60,14 +60,24 @@ void Form1::DrawFromControls() {
       .OutlineGrid = Check3->isChecked(),
       .SaturdayRed = Check4->isChecked(),
   };
-  std::vector<HolidayEntry> entries;
-  entries.reserve(List1->Count());
-  for (std::size_t index = 0; index < List1->Count(); ++index) {
-    entries.push_back(List1->ItemAt(index));
-  }
-  const auto caption = DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), entries);
+  const auto caption =
+      DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), HolidaysInEffect());
   if (caption) setWindowTitle(QString::fromStdU16String(*caption));
   ShowCanvas();
+}
+
+const HolidayFields& Form1::HolidaysInEffect() {
+  if (!holidaysRead_ || holidaysRevision_ != List1->Revision()) {
+    std::vector<HolidayEntry> entries;
+    entries.reserve(List1->Count());
+    for (std::size_t index = 0; index < List1->Count(); ++index) {
+      entries.push_back(List1->ItemAt(index));
+    }
+    holidays_ = ReadHolidayFields(entries);
+    holidaysRevision_ = List1->Revision();
+    holidaysRead_ = true;
+  }
+  return holidays_;
 }
 
 void Form1::ShowCanvas() {

@@ -2,8 +2,10 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 #include "calendar/date_service.h"
+#include "calendar/holiday_fields.h"
 #include "render/sheet_canvas.h"
 
 class QCheckBox;
@@ -76,10 +78,15 @@ class Form1 final : public QWidget {
   void BuildControls();
   void ConnectHandlers();
   void ShowCanvas();
+  // List1's entries read into fields, again only after the list has changed.
+  const HolidayFields& HolidaysInEffect();
   void EndProgram();
 
   DateSource today_;
   SheetCanvas canvas_;
+  HolidayFields holidays_;
+  std::uint64_t holidaysRevision_ = 0;
+  bool holidaysRead_ = false;
 };
 
 }  // namespace calsheet

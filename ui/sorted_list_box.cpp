@@ -1,5 +1,6 @@
 #include "ui/sorted_list_box.h"
 
+#include <QAbstractItemModel>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,15 @@ SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) {
   // Entries wider than the box are cut at its edge; a scroll bar would hide rows instead.
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTextElideMode(Qt::ElideNone);
+
+  QAbstractItemModel* entries = model();
+  const auto changed = [this] { ++revision_; };
+  connect(entries, &QAbstractItemModel::rowsInserted, this, changed);
+  connect(entries, &QAbstractItemModel::rowsRemoved, this, changed);
+  connect(entries, &QAbstractItemModel::rowsMoved, this, changed);
+  connect(entries, &QAbstractItemModel::dataChanged, this, changed);
+  connect(entries, &QAbstractItemModel::modelReset, this, changed);
+  connect(entries, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
 std::size_t SortedListBox::Count() const {

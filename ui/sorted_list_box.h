@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "calendar/holiday_list.h"
@@ -23,6 +24,13 @@ class SortedListBox final : public QListWidget, public HolidayList {
   void Clear();
   bool SelectedAt(std::size_t index) const;
   std::size_t SelectedCount() const;
+
+  // Counts every change of the entries, however it was made, so that what is read from them can
+  // be kept until they change.
+  std::uint64_t Revision() const { return revision_; }
+
+ private:
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace calsheet

@@ -117,6 +117,8 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     background = BackgroundFromImage(file.image, request.backgroundColour);
   }
 
+  const HolidayFields holidays = ReadHolidayFields(entries);
+
   const MonthTexts todays = MonthTextsOf(today);
   const MonthTexts first{request.yearText.value_or(todays.year),
                          request.monthText.value_or(todays.month)};
@@ -141,7 +143,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
       DrawnSheet& sheet = batch.emplace_back(DrawnSheet{SheetCanvas(request.backgroundColour), {}});
       ResetCanvas(sheet.canvas, background);
       const auto caption =
-          DrawSheet(sheet.canvas, request.options, months[i].year, months[i].month, entries);
+          DrawSheet(sheet.canvas, request.options, months[i].year, months[i].month, holidays);
       if (!caption) return {ExitBadInput, NoMonthMessage(months[i])};
       sheet.path = Utf16ToUtf8(ExpandOutputPattern(request.outputPattern, *caption));
     }

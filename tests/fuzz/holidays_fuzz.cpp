@@ -6,6 +6,7 @@
 #include "calendar/holiday_list.h"
 #include "calendar/holiday_resolution.h"
 #include "fuzz_input.h"
+#include "tests/calendar/reference_resolution.h"
 
 using namespace calsheet;
 
@@ -24,9 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(std::is_sorted(list.Entries().begin(), list.Entries().end(),
                              [](const auto& a, const auto& b) { return OrdinalLess(a, b); }));
 
-  const HolidayFlags flags = ResolveHolidays(list.Entries(), year, month);
+  // The reference runs first: both ask the equinox module for the same years in the same order.
+  const HolidayFlags expected = reference::ResolveHolidays(list.Entries(), year, month);
+  const HolidayFlags flags = ResolveHolidays(ReadHolidayFields(list.Entries()), year, month);
   fuzz::Check(!flags[0]);
+  fuzz::Check(flags == expected);
   const HolidayFlags again = ResolveHolidays(entries, year, month);
   fuzz::Check(!again[0]);
+  fuzz::Check(again == reference::ResolveHolidays(entries, year, month));
   return 0;
 }

@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     // Without a month only the grid is drawn, exactly as for empty boxes.
     SheetCanvas gridOnly(Background);
-    fuzz::Check(!DrawSheet(gridOnly, options, u"", u"", {}));
+    fuzz::Check(!DrawSheet(gridOnly, options, u"", u"", HolidayFields{}));
     fuzz::Check(canvas.AllPixels() == gridOnly.AllPixels());
   }
 

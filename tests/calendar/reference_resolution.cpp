@@ -1,0 +1,94 @@
+#include "tests/calendar/reference_resolution.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "calendar/date_service.h"
+#include "calendar/get_koyomi.h"
+#include "calendar/holiday_entry.h"
+#include "calendar/numeric_value.h"
+
+namespace calsheet::reference {
+namespace {
+
+// Entries of the usual forms give whole, non-negative fields. Any other value writes a text that
+// no date can be formed from, so it is reported as such straight away.
+bool IsPlainNumber(double value) {
+  return value >= 0 && value <= 99999 && value == std::floor(value);
+}
+
+// Plain decimal without leading zeros; `value` is a plain number.
+char16_t* WriteDecimal(char16_t* out, double value) {
+  char digits[8];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int>(value)).ptr;
+  return std::copy(digits, end, out);
+}
+
+// The date of "yearText/month/day". Resolving a month forms a few dozen of these texts, so they
+// are built on the stack rather than in a string each.
+DateValue DateOf(std::u16string_view yearText, double month, double day) {
+  if (!IsPlainNumber(month) || !IsPlainNumber(day)) return {};
+  constexpr std::size_t Fields = 2 * (1 + 5);  // "/" and up to five digits, twice
+  std::array<char16_t, 32> small;
+  std::u16string large;  // only for a year written with many leading zeros
+  char16_t* start = small.data();
+  if (yearText.size() + Fields > small.size()) {
+    large.resize(yearText.size() + Fields);
+    start = large.data();
+  }
+  char16_t* end = std::copy(yearText.begin(), yearText.end(), start);
+  *end++ = u'/';
+  end = WriteDecimal(end, month);
+  *end++ = u'/';
+  end = WriteDecimal(end, day);
+  return TryDateValue(std::u16string_view(start, static_cast<std::size_t>(end - start)));
+}
+
+// The year only feeds the equinox search; saturate so that no text can overflow it.
+std::int32_t YearNumber(std::u16string_view yearText) {
+  const double year = RoundHalfEven(NumericValue(yearText));
+  if (std::isnan(year)) return 0;
+  return static_cast<std::int32_t>(std::clamp(year, -2147483648.0, 2147483647.0));
+}
+
+double SecondMonday(std::u16string_view yearText, double month) {
+  int k = 1;
+  for (; k <= 7; ++k) {
+    const DateValue candidate = DateOf(yearText, month, k);
+    if (!candidate.failed && WeekdayOf(candidate.date) == Monday) break;
+  }
+  return k + 7;
+}
+
+}  // namespace
+
+HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
+                             std::u16string_view monthText) {
+  HolidayFlags flags{};
+  const double displayedMonth = NumericValue(monthText);
+  for (const HolidayEntry& entry : entries) {
+    const double month = EntryMonthNumber(entry);
+    double day = EntryDayNumber(entry);
+    const std::u16string_view rule = EntryRuleCode(entry);
+    if (rule == VernalEquinoxRule) {
+      day = GetKoyomi::VernalEquinoxDay(YearNumber(yearText));
+    } else if (rule == AutumnalEquinoxRule) {
+      day = GetKoyomi::AutumnalEquinoxDay(YearNumber(yearText));
+    } else if (rule == SecondMondayRule) {
+      day = SecondMonday(yearText, month);
+    }
+
+    const DateValue named = DateOf(yearText, month, day);
+    if (named.failed) continue;
+    Date date = named.date;
+    if (WeekdayOf(date) == Sunday) date = AddDays(date, 1);
+    if (MonthOf(date) == displayedMonth) flags[static_cast<std::size_t>(DayOf(date))] = true;
+  }
+  return flags;
+}
+
+}  // namespace calsheet::reference
