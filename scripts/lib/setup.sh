@@ -5,7 +5,7 @@ CALSHEET_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils
-  fonts-ipafont-gothic desktop-file-utils
+  fonts-ipafont-gothic desktop-file-utils liberfa-dev
 )
 
 # Only the sanitizer and fuzz builds need these.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+// The national holidays as the Act on National Holidays stood on each day since 1948-07-20.
+namespace calsheet::law {
+
+// The holidays of today's law, in the order of its list.
+enum class Item : std::uint8_t {
+  NewYearsDay,
+  ComingOfAgeDay,
+  FoundationDay,
+  EmperorsBirthday,
+  VernalEquinoxDay,
+  ShowaDay,
+  ConstitutionDay,
+  GreeneryDay,
+  ChildrensDay,
+  MarineDay,
+  MountainDay,
+  RespectForTheAgedDay,
+  AutumnalEquinoxDay,
+  SportsDay,
+  CultureDay,
+  LabourThanksgivingDay,
+};
+inline constexpr std::size_t ItemCount = 16;
+constexpr std::size_t ItemIndex(Item item) {
+  return static_cast<std::size_t>(item);
+}
+
+// Which items are in effect, indexed by ItemIndex.
+using ItemSet = std::bitset<ItemCount>;
+inline constexpr ItemSet AllItems{(1u << ItemCount) - 1};
+
+// Today's law as entries in the national table's own form, indexed by ItemIndex.
+inline constexpr std::array<std::u16string_view, ItemCount> LawNationalEntries{
+    u"01/01 *元日",       u"01/2MO*成人の日",     u"02/11 *建国記念の日", u"02/23 *天皇誕生日",
+    u"03/SYN*春分の日",   u"04/29 *昭和の日",     u"05/03 *憲法記念日",   u"05/04 *みどりの日",
+    u"05/05 *こどもの日", u"07/3MO*海の日",       u"08/11 *山の日",       u"09/3MO*敬老の日",
+    u"09/SYU*秋分の日",   u"10/2MO*スポーツの日", u"11/03 *文化の日",     u"11/23 *勤労感謝の日",
+};
+
+// The item an entry's name (the text after "*") stands for: one of the 16 names of
+// LawNationalEntries, or 体育の日, the earlier name of スポーツの日.
+std::optional<Item> ItemNamed(std::u16string_view name);
+
+struct LawDay {
+  std::int8_t month;
+  std::int8_t day;
+  std::u16string_view name;  // as the law has it in that year
+  std::optional<Item> item;  // empty for 振替休日, 国民の休日 and the one-off days
+};
+
+// Every holiday of `year`, sorted by date, that the law gives with the items in effect: their
+// days, the substitute days and the days between two holidays that follow from them, and the
+// one-off days, which are always in. Years before 1948 and after 9999 have none.
+// Safe to call from several threads. Each (year, items) is computed once, in about a quarter of
+// a millisecond (the two equinoxes); later calls are a look-up, and the days stay valid for the
+// life of the process.
+std::span<const LawDay> HolidaysOfYear(std::int32_t year, ItemSet items);
+
+}  // namespace calsheet::law
