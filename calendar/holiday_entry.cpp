@@ -31,6 +31,16 @@ std::u16string_view EntrySlotPrefix(std::u16string_view entry) {
   return Field(entry, 1, 6);
 }
 
+std::optional<std::u16string_view> EntryNationalName(std::u16string_view entry) {
+  if (entry.size() < 7 || entry[6] != u'*') return std::nullopt;
+  return entry.substr(7);
+}
+
+std::u16string_view EntryCaption(std::u16string_view entry) {
+  const bool named = entry.size() > 7 && (entry[6] == u'*' || entry.substr(5, 2) == u"  ");
+  return named ? entry.substr(7) : entry;
+}
+
 std::u16string TwoDigitText(std::u16string_view text) {
   const std::optional<double> number = WholeTextNumericValue(text);
   if (!number || !std::isfinite(*number)) return std::u16string(text);

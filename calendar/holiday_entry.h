@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ inline constexpr std::array<std::u16string_view, 15> NationalHolidayTable{
 inline constexpr std::u16string_view VernalEquinoxRule = u"SYN";
 inline constexpr std::u16string_view AutumnalEquinoxRule = u"SYU";
 inline constexpr std::u16string_view SecondMondayRule = u"2MO";
+inline constexpr std::u16string_view ThirdMondayRule = u"3MO";
 
 // Field readers; a field reaching past the end of the text takes only what exists.
 double EntryMonthNumber(std::u16string_view entry);              // NumericValue of positions 1-2
@@ -28,6 +30,13 @@ double EntryDayNumber(std::u16string_view entry);                // NumericValue
 std::u16string_view EntryRuleCode(std::u16string_view entry);    // positions 4-6
 std::u16string_view EntryDatePrefix(std::u16string_view entry);  // positions 1-5
 std::u16string_view EntrySlotPrefix(std::u16string_view entry);  // positions 1-6
+
+// The name of an entry in the national form (an "*" at position 7): positions 8 onward. None for
+// any other entry.
+std::optional<std::u16string_view> EntryNationalName(std::u16string_view entry);
+// What a listing calls the entry: the name after "*" or the comment after the two blanks
+// (positions 8 onward), or the whole text when that is empty or the entry has neither form.
+std::u16string_view EntryCaption(std::u16string_view entry);
 
 // A box text that reads as a number becomes it rounded, with at least two digits (7 -> 07,
 // -1 -> -01); any other text comes back unchanged.

@@ -12,15 +12,26 @@ std::int32_t WholeField(double value) {
 
 }  // namespace
 
-HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries,
-                                std::span<const HolidayRule> rules) {
+HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalTable table) {
   HolidayFields fields;
+  fields.table = table;
+  const std::span<const HolidayRule> rules = RulesOf(table);
   fields.entries.reserve(entries.size());
-  for (const HolidayEntry& entry : entries) {
+  for (std::size_t position = 0; position < entries.size(); ++position) {
+    const HolidayEntry& entry = entries[position];
+    if (table == NationalTable::Law) {
+      // Its date fields are not read: the law says when the holiday falls in each year.
+      const auto name = EntryNationalName(entry);
+      if (const auto item = name ? law::ItemNamed(*name) : std::nullopt) {
+        fields.lawItems.set(law::ItemIndex(*item));
+        continue;
+      }
+    }
     EntryFields& read = fields.entries.emplace_back();
     read.month = WholeField(EntryMonthNumber(entry));
     read.day = WholeField(EntryDayNumber(entry));
     read.rule = FindRule(rules, EntryRuleCode(entry));
+    read.position = static_cast<std::uint32_t>(position);
     if (read.rule != nullptr && read.rule->needsEquinoxes) fields.needsEquinoxes = true;
   }
   return fields;

@@ -6,6 +6,8 @@
 
 #include "calendar/holiday_entry.h"
 #include "calendar/holiday_rules.h"
+#include "calendar/law_calendar.h"
+#include "calendar/national_table.h"
 
 namespace calsheet {
 
@@ -15,17 +17,22 @@ struct EntryFields {
   std::int32_t month = -1;  // [0, 99999] or -1
   std::int32_t day = -1;    // [0, 99999] or -1
   const HolidayRule* rule = nullptr;
+  std::uint32_t position = 0;  // in the list the entries were read from
 };
 
 // The list of holidays in effect, read once when it changes rather than at every drawing.
 struct HolidayFields {
+  NationalTable table = NationalTable::Table;
+  // Entries resolved by their fields: under the law's table, all but those naming a holiday of
+  // the law, which are gathered in `lawItems`.
   std::vector<EntryFields> entries;
+  law::ItemSet lawItems;
   // Some entry's rule reads the equinox days; the equinox module is then asked at every
   // resolution, whatever the month, since the days it keeps decide later years' answers.
   bool needsEquinoxes = false;
 };
 
 HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries,
-                                std::span<const HolidayRule> rules = TableRules());
+                                NationalTable table = NationalTable::Table);
 
 }  // namespace calsheet

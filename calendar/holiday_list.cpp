@@ -12,12 +12,6 @@ bool OrdinalLess(std::u16string_view a, std::u16string_view b) {
   return a < b;
 }
 
-std::vector<HolidayEntry> SortedNationalEntries() {
-  std::vector<HolidayEntry> entries(NationalHolidayTable.begin(), NationalHolidayTable.end());
-  std::stable_sort(entries.begin(), entries.end(), OrdinalLess);
-  return entries;
-}
-
 std::size_t SortedInsertPosition(const HolidayList& list, std::u16string_view entry) {
   std::size_t low = 0;
   std::size_t high = list.Count();

@@ -12,9 +12,6 @@ namespace calsheet {
 // Ordinal order of UTF-16 code units: the same on every machine and locale.
 bool OrdinalLess(std::u16string_view a, std::u16string_view b);
 
-// The national table in the order the window's list shows it: sorted by code units.
-std::vector<HolidayEntry> SortedNationalEntries();
-
 // An ordered list of entries that keeps itself sorted in ordinal order.
 class HolidayList {
  public:

@@ -6,7 +6,7 @@
 
 #include "calendar/holiday_entry.h"
 #include "calendar/holiday_fields.h"
-#include "calendar/holiday_rules.h"
+#include "calendar/national_table.h"
 
 namespace calsheet {
 
@@ -21,6 +21,6 @@ HolidayFlags ResolveHolidays(const HolidayFields& holidays, std::u16string_view 
 // Reads the entries first: for a single drawing, or a list that changes at every call.
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText,
-                             std::span<const HolidayRule> rules = TableRules());
+                             NationalTable table = NationalTable::Table);
 
 }  // namespace calsheet

@@ -16,13 +16,22 @@ std::int32_t AutumnalEquinox(const RuleYear& year, std::int32_t) {
   return year.autumnalEquinoxDay;
 }
 
-// The first Monday among days 1 to 7, plus a week. A day that forms no date is no Monday; when
-// none of the seven does, the search ends at 8, giving 15.
-std::int32_t SecondMonday(const RuleYear& year, std::int32_t month) {
+// The first Monday among days 1 to 7, plus `weeks`. A day that forms no date is no Monday; when
+// none of the seven does, the search ends at 8.
+std::int32_t MondayAfterWeeks(const RuleYear& year, std::int32_t month, std::int32_t weeks) {
   const MonthFrame frame = MonthFrameOf(year.calendar, month);
-  if (frame.length == 0) return 8 + 7;
   constexpr std::int32_t MondayIndex = 1;
-  return (MondayIndex - frame.firstWeekday + 7) % 7 + 1 + 7;  // [8, 14]
+  const std::int32_t first =
+      frame.length == 0 ? 8 : (MondayIndex - frame.firstWeekday + 7) % 7 + 1;  // [1, 8]
+  return first + 7 * weeks;
+}
+
+std::int32_t SecondMonday(const RuleYear& year, std::int32_t month) {
+  return MondayAfterWeeks(year, month, 1);
+}
+
+std::int32_t ThirdMonday(const RuleYear& year, std::int32_t month) {
+  return MondayAfterWeeks(year, month, 2);
 }
 
 constexpr std::array TableRuleRows{
@@ -31,10 +40,21 @@ constexpr std::array TableRuleRows{
     HolidayRule{SecondMondayRule, SecondMonday},
 };
 
+constexpr std::array LawRuleRows{
+    TableRuleRows[0],
+    TableRuleRows[1],
+    TableRuleRows[2],
+    HolidayRule{ThirdMondayRule, ThirdMonday},
+};
+
 }  // namespace
 
 std::span<const HolidayRule> TableRules() {
   return TableRuleRows;
+}
+
+std::span<const HolidayRule> LawRules() {
+  return LawRuleRows;
 }
 
 const HolidayRule* FindRule(std::span<const HolidayRule> rules, std::u16string_view code) {

@@ -27,6 +27,9 @@ struct HolidayRule {
 // The rules of the built-in national table: "SYN" and "SYU", the equinox days, and "2MO", the
 // second Monday.
 std::span<const HolidayRule> TableRules();
+// The same and "3MO", the third Monday, which only the law's table knows: under the built-in
+// table an entry 07/3MO keeps meaning what it always has.
+std::span<const HolidayRule> LawRules();
 
 // The rule of `code` among `rules`; codes compare exactly. Null when there is none.
 const HolidayRule* FindRule(std::span<const HolidayRule> rules, std::u16string_view code);

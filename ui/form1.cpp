@@ -19,8 +19,11 @@
 
 namespace calsheet {
 
-Form1::Form1(DateSource today, QWidget* parent)
-    : QWidget(parent), today_(today), canvas_(WindowBackgroundColour(palette())) {
+Form1::Form1(DateSource today, NationalTable national, QWidget* parent)
+    : QWidget(parent),
+      today_(today),
+      national_(national),
+      canvas_(WindowBackgroundColour(palette())) {
   BuildControls();
   ConnectHandlers();
   Form_Load();
@@ -45,7 +48,7 @@ void Form1::Form_Load() {
   InitDigitFont();
 
   List2->Clear();
-  for (const std::u16string_view entry : NationalHolidayTable) List2->Add(entry);
+  for (const HolidayEntry& entry : SortedNationalEntries(national_)) List2->Add(entry);
   List1->Clear();
   for (std::size_t index = 0; index < List2->Count(); ++index) List1->Add(List2->ItemAt(index));
 
@@ -73,7 +76,7 @@ const HolidayFields& Form1::HolidaysInEffect() {
     for (std::size_t index = 0; index < List1->Count(); ++index) {
       entries.push_back(List1->ItemAt(index));
     }
-    holidays_ = ReadHolidayFields(entries);
+    holidays_ = ReadHolidayFields(entries, national_);
     holidaysRevision_ = List1->Revision();
     holidaysRead_ = true;
   }

@@ -6,6 +6,7 @@
 
 #include "calendar/date_service.h"
 #include "calendar/holiday_fields.h"
+#include "calendar/national_table.h"
 #include "render/sheet_canvas.h"
 
 class QCheckBox;
@@ -26,8 +27,10 @@ class Form1 final : public QWidget {
  public:
   using DateSource = Date (*)();
 
-  // `today` is read once, by Form_Load, before the window is first shown.
-  explicit Form1(DateSource today = Today, QWidget* parent = nullptr);
+  // `today` is read once, by Form_Load, before the window is first shown. `national` decides the
+  // entries both lists start with and how entries are read.
+  explicit Form1(DateSource today = Today, NationalTable national = NationalTable::Table,
+                 QWidget* parent = nullptr);
 
   void Form_Load();
   void DrawFromControls();
@@ -83,6 +86,7 @@ class Form1 final : public QWidget {
   void EndProgram();
 
   DateSource today_;
+  NationalTable national_;
   SheetCanvas canvas_;
   HolidayFields holidays_;
   std::uint64_t holidaysRevision_ = 0;

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/calsheet-render/holiday_print.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
-#include "calendar/holiday_list.h"
+#include "calendar/national_table.h"
 #include "calendar/text_encoding.h"
 #include "render/digit_font.h"
 
@@ -43,11 +44,17 @@ int main(int argc, char** argv) {
     std::printf("calsheet-render %s\n", CALSHEET_VERSION);
     return std::fflush(stdout) == 0 ? ExitWritten : ExitWriteFailed;
   }
-  if (std::holds_alternative<PrintNational>(command)) {
-    for (const HolidayEntry& entry : SortedNationalEntries()) {
+  if (const auto* print = std::get_if<PrintNational>(&command)) {
+    for (const HolidayEntry& entry : SortedNationalEntries(print->national)) {
       std::printf("%s\n", Utf16ToUtf8(entry).c_str());
     }
     return std::fflush(stdout) == 0 ? ExitWritten : ExitWriteFailed;
+  }
+
+  if (const auto* print = std::get_if<PrintHolidays>(&command)) {
+    const RunOutcome outcome = PrintHolidayDays(*print, stdout);
+    if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
+    return ExitWritten;
   }
 
   InitDigitFont();

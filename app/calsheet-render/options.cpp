@@ -23,6 +23,8 @@ enum class Key {
   Help,
   Version,
   PrintNational,
+  National,
+  PrintHolidays,
 };
 
 struct OptionSpec {
@@ -31,7 +33,7 @@ struct OptionSpec {
   bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 15> Options{{
+constexpr std::array<OptionSpec, 17> Options{{
     {u"--year", Key::Year, true},
     {u"--month", Key::Month, true},
     {u"--count", Key::Count, true},
@@ -47,7 +49,12 @@ constexpr std::array<OptionSpec, 15> Options{{
     {u"--help", Key::Help, false},
     {u"--version", Key::Version, false},
     {u"--print-national", Key::PrintNational, false},
+    {u"--national", Key::National, true},
+    {u"--print-holidays", Key::PrintHolidays, true},
 }};
+
+constexpr std::int32_t FirstYear = 100;
+constexpr std::int32_t LastYear = 9999;
 
 std::string Quoted(std::u16string_view text) {
   return "\"" + Utf16ToUtf8(text) + "\"";
@@ -90,6 +97,26 @@ std::optional<Rgb> ParseColour(std::u16string_view text) {
     return static_cast<std::uint8_t>(nibbles[i] * 16 + nibbles[i + 1]);
   };
   return Rgb{byte(0), byte(2), byte(4)};
+}
+
+std::optional<std::int32_t> ParseYear(std::u16string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  std::int32_t value = 0;
+  for (const char16_t unit : text) {
+    if (unit < u'0' || unit > u'9') return std::nullopt;
+    value = value * 10 + (unit - u'0');
+  }
+  if (value < FirstYear || value > LastYear) return std::nullopt;
+  return value;
+}
+
+// YEAR or FIRST:LAST.
+std::optional<std::pair<std::int32_t, std::int32_t>> ParseYears(std::u16string_view text) {
+  const std::size_t colon = text.find(u':');
+  const auto first = ParseYear(text.substr(0, colon));
+  const auto last = colon == std::u16string_view::npos ? first : ParseYear(text.substr(colon + 1));
+  if (!first || !last || *first > *last) return std::nullopt;
+  return std::pair{*first, *last};
 }
 
 bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view lowerSuffix) {
@@ -136,6 +163,10 @@ std::optional<std::string> OutputPatternProblem(std::u16string_view pattern, std
 Command ParseArguments(std::span<const std::u16string> arguments) {
   SheetRequest request;
   bool haveOutput = false;
+  // A listing takes its table, and for holidays a holidays file; no option of the sheets.
+  std::optional<Key> listing;
+  std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
+  std::optional<std::u16string> sheetOption;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::u16string_view argument = arguments[i];
     std::u16string_view name = argument;
@@ -166,16 +197,39 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       return UsageError{"option " + Utf16ToUtf8(name) + " takes no value"};
     }
 
+    const bool listingOption = option->key == Key::National || option->key == Key::Holidays ||
+                               option->key == Key::PrintNational ||
+                               option->key == Key::PrintHolidays;
+    if (!listingOption && !sheetOption) sheetOption = name;
     switch (option->key) {
       case Key::Help:
       case Key::Version:
-      case Key::PrintNational:
         if (arguments.size() != 1) {
           return UsageError{Utf16ToUtf8(name) + " takes no other arguments"};
         }
         if (option->key == Key::Help) return ShowHelp{};
-        if (option->key == Key::Version) return ShowVersion{};
-        return PrintNational{};
+        return ShowVersion{};
+      case Key::PrintNational:
+      case Key::PrintHolidays:
+        if (listing && *listing != option->key) {
+          return UsageError{"--print-national and --print-holidays go alone"};
+        }
+        listing = option->key;
+        if (option->key == Key::PrintHolidays) {
+          listedYears = ParseYears(value);
+          if (!listedYears) {
+            return UsageError{"bad years " + Quoted(value) +
+                              ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
+          }
+        }
+        break;
+      case Key::National:
+        if (const auto table = NationalTableNamed(value)) {
+          request.national = *table;
+        } else {
+          return UsageError{"bad national table " + Quoted(value) + ": expected table or law"};
+        }
+        break;
       case Key::Year:
         request.yearText = value;
         break;
@@ -221,6 +275,18 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         break;
     }
   }
+  if (listing) {
+    const bool national = *listing == Key::PrintNational;
+    const std::string allowed = national
+                                    ? "--print-national takes no other arguments but --national"
+                                    : "--print-holidays takes no other arguments but "
+                                      "--national and --holidays";
+    if (sheetOption) return UsageError{allowed + " (not " + Utf16ToUtf8(*sheetOption) + ")"};
+    if (national && request.holidaysPath) return UsageError{allowed + " (not --holidays)"};
+    if (national) return PrintNational{request.national};
+    return PrintHolidays{request.national, request.holidaysPath, listedYears->first,
+                         listedYears->second};
+  }
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
     return UsageError{std::move(*problem)};
@@ -256,8 +322,10 @@ std::string UsageText() {
   return R"(Usage:
   calsheet-render [--year TEXT] [--month TEXT] [--count N] [--no-outline-digits] [--no-grid]
                   [--outline-grid] [--saturday-red] [--background IMAGE]
-                  [--background-colour RRGGBB] [--holidays FILE] -o OUTPUT
-  calsheet-render --print-national
+                  [--background-colour RRGGBB] [--national TABLE] [--holidays FILE]
+                  -o OUTPUT
+  calsheet-render [--national TABLE] --print-national
+  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS
   calsheet-render --help | --version
 
 Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it, into a PNG or BMP
@@ -273,11 +341,16 @@ file. No display is needed.
   --saturday-red             Saturdays in red instead of blue
   --background IMAGE         a PNG, BMP or JPEG picture laid unscaled at the top left
   --background-colour RRGGBB the colour under the picture (default FFFFFF)
+  --national TABLE           the national holidays to start from: table, the built-in
+                             table (default), or law, the holidays of the law in force
+                             in each year drawn since 1948
   --holidays FILE            UTF-8 text, one holiday entry per line, in place of the
                              national holidays (an empty file means no holidays)
   -o, --output OUTPUT        the file to write, .png or .bmp; %Y and %m stand for the
                              sheet's year and month, %% for a percent sign
   --print-national           print the national holiday entries, one per line
+  --print-holidays YEARS     print the days that the sheets of YEARS (YEAR or FIRST:LAST)
+                             mark as holidays, one per line: YYYY-MM-DD, a tab, the names
 
 Exit status: 0 when every sheet was written, 1 when writing failed, 2 for bad usage or input.
 )";

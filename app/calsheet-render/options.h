@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "calendar/national_table.h"
 #include "render/month_sheet.h"
 #include "render/rgb.h"
 
@@ -27,17 +28,28 @@ struct SheetRequest {
   std::optional<std::u16string> holidaysPath;
   std::u16string outputPattern;  // may hold %Y, %m and %%
   FileFormat format = FileFormat::Png;
+  NationalTable national = NationalTable::Table;
 };
 
 struct ShowHelp {};
 struct ShowVersion {};
-struct PrintNational {};
+struct PrintNational {
+  NationalTable national = NationalTable::Table;
+};
+// The holiday days that the sheets of years first..last mark.
+struct PrintHolidays {
+  NationalTable national = NationalTable::Table;
+  std::optional<std::u16string> holidaysPath;
+  std::int32_t first = 0;
+  std::int32_t last = 0;
+};
 
 struct UsageError {
   std::string message;  // UTF-8, one line
 };
 
-using Command = std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, UsageError>;
+using Command =
+    std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, PrintHolidays, UsageError>;
 
 // Reads the arguments after the program name. Pure: touches no file and no clock.
 Command ParseArguments(std::span<const std::u16string> arguments);

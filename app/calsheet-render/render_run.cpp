@@ -10,10 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/calsheet-render/run_entries.h"
 #include "app/calsheet-render/run_plan.h"
 #include "app/calsheet-render/sheet_files.h"
-#include "calendar/holiday_list.h"
-#include "calendar/holiday_text.h"
 #include "calendar/text_encoding.h"
 #include "image/background_from_image.h"
 #include "image/picture_reader.h"
@@ -96,15 +95,9 @@ struct DrawnSheet {
 }  // namespace
 
 RunOutcome RenderSheets(const SheetRequest& request, Date today) {
-  std::vector<HolidayEntry> entries;
-  if (request.holidaysPath) {
-    auto read = ReadHolidaysFile(Utf16ToUtf8(*request.holidaysPath));
-    if (auto* problem = std::get_if<HolidaysProblem>(&read)) {
-      return {ExitBadInput, problem->message};
-    }
-    entries = std::move(std::get<std::vector<HolidayEntry>>(read));
-  } else {
-    entries = SortedNationalEntries();
+  auto entries = RunEntries(request.holidaysPath, request.national);
+  if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
+    return {ExitBadInput, problem->message};
   }
 
   BackgroundPicture background;
@@ -117,7 +110,8 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     background = BackgroundFromImage(file.image, request.backgroundColour);
   }
 
-  const HolidayFields holidays = ReadHolidayFields(entries);
+  const HolidayFields holidays =
+      ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
 
   const MonthTexts todays = MonthTextsOf(today);
   const MonthTexts first{request.yearText.value_or(todays.year),

@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "calendar/date_service.h"
-#include "calendar/holiday_list.h"
 #include "calendar/holiday_text.h"
+#include "calendar/national_table.h"
 #include "calendar/text_encoding.h"
 #include "image/background_from_image.h"
 #include "render/digit_font.h"
@@ -406,6 +408,120 @@ TEST_F(CalsheetRenderTest, TenMegabyteHolidayLineIsAnEntryLikeAnyOther) {
                                           Utf8ToUtf16("03/12  \xF0\x9F\x8E\x89\xCC\x81")};
   EXPECT_TRUE(FileShows(Output("long.png"), Expected({}, u"2024", u"03", entries)));
   EXPECT_FALSE(FileShows(Output("long.png"), Expected({}, u"2024", u"03", {})));
+}
+
+}  // namespace
+}  // namespace calsheet
+
+namespace calsheet {
+namespace {
+
+// The published list names substitute days and days between holidays plainly 休日, and a few days
+// of 2019 otherwise; ours are the names the law gives them.
+std::string PublishedName(const std::string& date, const std::string& ours) {
+  if (ours == "振替休日" || ours == "国民の休日") return "休日";
+  if (date == "2019-05-01" || date == "2019-10-22") return "休日（祝日扱い）";
+  if (date == "2019-10-14") return "体育の日（スポーツの日）";
+  return ours;
+}
+
+// "1955/1/15,成人の日" as "1955-01-15<TAB>成人の日".
+std::string ListedLine(const std::string& csvLine) {
+  int year = 0, month = 0, day = 0;
+  char name[256] = {};
+  if (std::sscanf(csvLine.c_str(), "%d/%d/%d,%255[^\r\n]", &year, &month, &day, name) != 4) {
+    return {};
+  }
+  char date[16];
+  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, month, day);
+  return std::string(date) + "\t" + name;
+}
+
+TEST_F(CalsheetRenderTest, LawHolidaysAgreeWithThePublishedList) {
+  const std::string csv = ReadAll(CALSHEET_TEST_DATA "/national-holidays-1955-2027.csv");
+  std::vector<std::string> published;
+  std::size_t start = 0;
+  while (start < csv.size()) {
+    const std::size_t end = std::min(csv.find('\n', start), csv.size());
+    const std::string line = ListedLine(csv.substr(start, end - start));
+    if (!line.empty()) published.push_back(line);
+    start = end + 1;
+  }
+  ASSERT_GT(published.size(), 1000u);
+
+  const ToolRun run = RunTool({"--national", "law", "--print-holidays", "1955:2027"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> ours;
+  start = 0;
+  while (start < run.out.size()) {
+    const std::size_t end = run.out.find('\n', start);
+    const std::string line = run.out.substr(start, end - start);
+    const std::string date = line.substr(0, 10);
+    ours.push_back(date + "\t" + PublishedName(date, line.substr(11)));
+    start = end + 1;
+  }
+  EXPECT_EQ(ours, published);
+}
+
+TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
+  // 2026 under the law: the third Monday, and the day between it and the equinox.
+  ASSERT_EQ(
+      RunTool({"--national", "law", "--year", "2026", "--month", "09", "-o", "law.png"}).status, 0);
+  const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
+  SheetCanvas expected(White);
+  ResetCanvas(expected, std::nullopt);
+  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", ReadHolidayFields(law, NationalTable::Law)));
+  EXPECT_TRUE(FileShows(Output("law.png"), expected));
+  EXPECT_FALSE(FileShows(Output("law.png"), Expected({}, u"2026", u"09", National())));
+
+  const ToolRun printed = RunTool({"--national=law", "--print-national"});
+  ASSERT_EQ(printed.status, 0);
+  std::string entries;
+  for (const HolidayEntry& entry : law) entries += Utf16ToUtf8(entry) + "\n";
+  EXPECT_EQ(printed.out, entries);
+
+  // Deleting 敬老の日 takes the day between holidays with it; a custom entry adds its comment to
+  // a law holiday's name, and 3MO is the third Monday only under the law.
+  std::string file;
+  for (const HolidayEntry& entry : law) {
+    if (entry != u"09/3MO*敬老の日") file += Utf16ToUtf8(entry) + "\n";
+  }
+  file += "09/23  moon viewing\n07/3MO*third Monday\n";
+  WriteInput("law.txt", file);
+  const ToolRun lawRun =
+      RunTool({"--national", "law", "--holidays", Input("law.txt"), "--print-holidays", "2026"});
+  ASSERT_EQ(lawRun.status, 0) << lawRun.err;
+  EXPECT_NE(lawRun.out.find("2026-07-20\t海の日; third Monday\n"), std::string::npos);
+  EXPECT_EQ(lawRun.out.find("2026-09-21"), std::string::npos);
+  EXPECT_EQ(lawRun.out.find("2026-09-22"), std::string::npos);
+  EXPECT_NE(lawRun.out.find("2026-09-23\t秋分の日; moon viewing\n"), std::string::npos);
+  const ToolRun tableRun = RunTool({"--holidays", Input("law.txt"), "--print-holidays", "2026"});
+  EXPECT_NE(tableRun.out.find("2026-07-03\t海の日; third Monday\n"), std::string::npos)
+      << tableRun.out;
+
+  // The built-in table prints a Sunday holiday on its Monday.
+  const ToolRun table = RunTool({"--print-holidays", "2026:2026"});
+  EXPECT_NE(table.out.find("2026-05-04\t憲法記念日; 国民の休日\n"), std::string::npos);
+  EXPECT_NE(table.out.find("2026-12-23\t天皇誕生日\n"), std::string::npos);
+}
+
+TEST_F(CalsheetRenderTest, BadNationalAndListingOptions) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--national", "laws", "-o", "x.png"}, "bad national table \"laws\""},
+      {{"--print-holidays", "99"}, "bad years \"99\""},
+      {{"--print-holidays", "2027:2026"}, "bad years \"2027:2026\""},
+      {{"--print-holidays", "2026:"}, "bad years"},
+      {{"--print-holidays", "2026", "-o", "x.png"}, "takes no other arguments"},
+      {{"--print-national", "--holidays", "x.txt"}, "takes no other arguments"},
+      {{"--print-national", "--print-holidays", "2026"}, "go alone"},
+  };
+  for (const auto& [arguments, message] : cases) {
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 2) << message;
+    EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  EXPECT_TRUE(WorkFolder().isEmpty());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -251,16 +250,6 @@ TEST(InsertNationalHoliday, PutsBackADeletedEntry) {
   list.RemoveAt(0);
   InsertNationalHoliday(list, NationalHolidayTable[0]);
   EXPECT_EQ(ContentsOf(list), ContentsOf(ListOf(NationalTexts())));
-}
-
-TEST(SortedNationalEntries, OrderedByCodeUnitsAsTheListShowsThem) {
-  const std::vector<HolidayEntry> entries = SortedNationalEntries();
-  ASSERT_EQ(entries.size(), 15u);
-  EXPECT_EQ(entries.front(), u"01/01 *元日");
-  EXPECT_EQ(entries[9], u"09/15 *敬老の日");
-  EXPECT_EQ(entries[10], u"09/SYU*秋分の日");
-  EXPECT_EQ(entries.back(), u"12/23 *天皇誕生日");
-  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end()));
 }
 
 }  // namespace

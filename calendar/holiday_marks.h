@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calendar/date_text.h"
+#include "calendar/get_koyomi.h"
+#include "calendar/holiday_fields.h"
+#include "calendar/law_calendar.h"
+
+namespace calsheet {
+
+// Which days of the displayed month are holidays, and what marks each: `markLaw(day, lawDay)` for
+// a holiday of the law (under the law's table), then `markEntry(day, entry)` for every entry that
+// marks a day, in list order. A day may be marked several times. The one place where entries meet
+// the calendar; ResolveHolidays and holiday listings both go through it.
+//
+// An entry names a date in the displayed year, moved to the Monday when it is a Sunday, and marks
+// it when the month equals the displayed month (the year is not compared). So only entries of the
+// displayed month, and the last day of the month before it (December's for January), can mark.
+// The law's days are its own, substitutes included, and are not moved.
+template <typename MarkLaw, typename MarkEntry>
+void MarkHolidays(const HolidayFields& holidays, std::u16string_view yearText,
+                  std::u16string_view monthText, MarkLaw&& markLaw, MarkEntry&& markEntry) {
+  RuleYear year{CalendarYear(yearText)};
+  if (holidays.needsEquinoxes) {
+    const std::int32_t number = YearNumber(yearText);
+    year.vernalEquinoxDay = GetKoyomi::VernalEquinoxDay(number);
+    year.autumnalEquinoxDay = GetKoyomi::AutumnalEquinoxDay(number);
+  }
+  const std::int32_t shownMonth = DisplayedMonth(monthText);  // [0, 12]
+  if (year.calendar == 0 || shownMonth == 0) return;
+
+  if (holidays.table == NationalTable::Law) {
+    for (const law::LawDay& day : law::HolidaysOfYear(year.calendar, holidays.lawItems)) {
+      if (day.month == shownMonth) markLaw(std::int32_t{day.day}, day);
+    }
+  }
+
+  constexpr std::int32_t SundayIndex = 0;
+  const std::int32_t previousMonth = shownMonth == 1 ? 12 : shownMonth - 1;
+  const MonthFrame shown = MonthFrameOf(year.calendar, shownMonth);
+  const MonthFrame previous = MonthFrameOf(year.calendar, previousMonth);
+  for (const EntryFields& entry : holidays.entries) {
+    const bool inShown = entry.month == shownMonth;
+    if (!inShown && entry.month != previousMonth) continue;
+    const MonthFrame& frame = inShown ? shown : previous;
+    const std::int32_t day = entry.rule ? entry.rule->day(year, entry.month) : entry.day;
+    if (day < 1 || day > frame.length) continue;
+    const bool sunday = (frame.firstWeekday + day - 1) % 7 == SundayIndex;
+    if (inShown) {
+      const std::int32_t marked = sunday ? day + 1 : day;  // [1, 32]
+      if (marked <= frame.length) markEntry(marked, entry);
+    } else if (sunday && day == frame.length) {
+      markEntry(1, entry);
+    }
+  }
+}
+
+}  // namespace calsheet
