@@ -1,9 +1,14 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/calsheet/command_line.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before the application object exists, so that no display is needed.
+  const auto command = calsheet::command_line::Parse(argc, argv);
+  if (const auto status = calsheet::command_line::AnswerWithoutWindow(command)) return *status;
+
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("calsheet"));
   QApplication::setApplicationName(QStringLiteral("calsheet"));
