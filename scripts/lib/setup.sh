@@ -6,10 +6,14 @@ CALSHEET_PACKAGES=(
   qt6-base-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils
   fonts-ipafont-gothic desktop-file-utils
+  scdoc man-db appstream bash-completion
 )
 
 # Only the sanitizer and fuzz builds need these.
 CALSHEET_HARDENING_PACKAGES=(clang libclang-rt-14-dev)
+
+# Only scripts/package needs these: the Debian package, its checks and a fresh Debian root to try it in.
+CALSHEET_PACKAGING_PACKAGES=(dpkg-dev file lintian debootstrap debian-archive-keyring)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
