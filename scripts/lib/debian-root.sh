@@ -47,8 +47,8 @@ ensure_base() {
   echo "$ROOT_RECIPE" > "$ROOT_BASE.ready"
 }
 
-# copy_root MIRROR: a copy of the base in $root_copy, with /proc, the shared package downloads and
-# this machine's name service, reading MIRROR.
+# copy_root MIRROR: a copy of the base in $root_copy, with /proc, terminals for apt's log, the
+# shared package downloads and this machine's name service, reading MIRROR.
 copy_root() {
   local mirror=$1 run
   # A run that was killed leaves its copy behind.
@@ -57,6 +57,7 @@ copy_root() {
   trap 'remove_root "$root_copy"' EXIT
   cp -a --reflink=auto "$ROOT_BASE/." "$root_copy/"
   mount -t proc proc "$root_copy/proc"
+  mount --bind /dev/pts "$root_copy/dev/pts"
   mkdir -p "$ROOT_CACHE/downloads/partial"
   mount --bind "$ROOT_CACHE/downloads" "$root_copy/var/cache/apt/archives"
   cp -L /etc/resolv.conf "$root_copy/etc/resolv.conf"
