@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Shared by scripts/run, scripts/test and scripts/package: install what is missing, then configure and build.
 # Sourced, not run; expects ROOT to be the repository's top folder.
 
 CALSHEET_PACKAGES=(
