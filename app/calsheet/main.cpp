@@ -1,16 +1,22 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/calsheet/command_line.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+  // Answered before the application object exists, so that no display is needed.
+  const auto command = calsheet::command_line::Parse(argc, argv);
+  if (const auto status = calsheet::command_line::AnswerWithoutWindow(command)) return *status;
+
   QApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("calsheet"));
   QApplication::setApplicationName(QStringLiteral("calsheet"));
   // Lets the desktop match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.calsheet.Calsheet"));
 
-  calsheet::Form1 form;
+  const auto& window = std::get<calsheet::command_line::OpenWindow>(command);
+  calsheet::Form1 form(calsheet::Today, window.national);
   form.show();
   // Returning from main destroys the application object, which on X11 hands a copied picture
   // to the clipboard manager.

@@ -1,4 +1,4 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Shared by scripts/run, scripts/test and scripts/package: install what is missing, then configure and build.
 # Sourced, not run; expects ROOT to be the repository's top folder.
 
 CALSHEET_PACKAGES=(
@@ -6,10 +6,14 @@ CALSHEET_PACKAGES=(
   qt6-base-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils
   fonts-ipafont-gothic desktop-file-utils liberfa-dev
+  scdoc man-db appstream bash-completion
 )
 
 # Only the sanitizer and fuzz builds need these.
 CALSHEET_HARDENING_PACKAGES=(clang libclang-rt-14-dev)
+
+# Only scripts/package needs these: the Debian package, its checks and a fresh Debian root to try it in.
+CALSHEET_PACKAGING_PACKAGES=(dpkg-dev file lintian debootstrap debian-archive-keyring)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
