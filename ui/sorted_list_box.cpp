@@ -42,6 +42,11 @@ SortedListBox::SortedListBox(QWidget* parent) : QListWidget(parent) {
   connect(entries, &QAbstractItemModel::layoutChanged, this, changed);
 }
 
+SortedListBox::~SortedListBox() {
+  // The view resets its model while QWidget's destructor runs, when this list box is gone.
+  QObject::disconnect(model(), nullptr, this, nullptr);
+}
+
 std::size_t SortedListBox::Count() const {
   return static_cast<std::size_t>(count());
 }

@@ -15,6 +15,7 @@ namespace calsheet {
 class SortedListBox final : public QListWidget, public HolidayList {
  public:
   explicit SortedListBox(QWidget* parent = nullptr);
+  ~SortedListBox() override;
 
   std::size_t Count() const override;
   HolidayEntry ItemAt(std::size_t index) const override;
