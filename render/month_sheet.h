@@ -8,6 +8,7 @@
 
 #include "calendar/holiday_entry.h"
 #include "render/rgb.h"
+#include "render/rgb_image.h"
 #include "render/sheet_canvas.h"
 #include "render/sheet_options.h"
 
@@ -18,6 +19,15 @@ namespace calsheet {
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         std::span<const HolidayEntry> entries);
+
+// ResetCanvas(canvas, backgroundPicture) and then DrawSheet, in one pass over the canvas when there
+// is no picture.
+std::optional<std::u16string> ResetAndDrawSheet(SheetCanvas& canvas,
+                                                const BackgroundPicture& backgroundPicture,
+                                                const SheetOptions& options,
+                                                std::u16string_view yearText,
+                                                std::u16string_view monthText,
+                                                std::span<const HolidayEntry> entries);
 
 // The 7 x 6 grid with its top-left corner at (ox, oy).
 void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour);
