@@ -11,6 +11,7 @@ namespace calsheet {
 namespace {
 
 constexpr std::int32_t GlyphWidth = 6;
+constexpr std::int32_t GlyphHeight = 8;
 constexpr std::int32_t Places = DayStampPlaces;
 
 // The font keeps its ink in columns 1..5 and rows 0..6 of a glyph, so a two-place field's halo
@@ -36,10 +37,10 @@ struct DayMasks {
 bool IsInk(const DigitFont& font, std::int32_t number, std::int32_t column, std::int32_t row) {
   const std::int32_t digits[Places] = {number / 10, number % 10};
   const std::int32_t place = column / GlyphWidth;
-  if (column < 0 || place >= Places || row < 0 || row >= 8) return false;
+  if (column < 0 || place >= Places || row < 0 || row >= GlyphHeight) return false;
   if (place == 0 && number < 10) return false;  // right-aligned, no leading zero
-  const std::string_view text = font[static_cast<std::size_t>(digits[place])]
-                                    [static_cast<std::size_t>(row)];
+  const std::string_view text =
+      font[static_cast<std::size_t>(digits[place])][static_cast<std::size_t>(row)];
   return text[static_cast<std::size_t>(column % GlyphWidth)] == '1';
 }
 
@@ -100,7 +101,7 @@ struct DayStamps {
   DayMasks masks;
   std::array<BoxBytes, 2> keep;
   std::array<std::array<BoxBytes, 2>, SheetInk.size()> paint;  // [sheet ink][outlined]
-  std::array<std::int32_t, 2> firstRow{}, lastRow{};            // the rows that hold any pixel
+  std::array<std::int32_t, 2> firstRow{}, lastRow{};           // the rows that hold any pixel
 };
 
 DayStamps StampsOf(const DigitFont& font, std::int32_t number) {

@@ -12,6 +12,7 @@ namespace calsheet {
 namespace {
 
 using namespace sheet_geometry;
+static_assert(DayFieldPlaces == DayStampPlaces);
 
 // "yyyy/mm"; the years 100..999 get a leading zero as well.
 std::u16string CaptionOf(Date firstDay) {
@@ -61,8 +62,8 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& 
 
   const std::int32_t start = WeekdayOf(firstDay.date) - 1;  // [0, 6]
   std::u16string caption = CaptionOf(firstDay.date);
-  // The whole numbers the two texts begin with: a first day was formed from them, so they are
-  // digits alone and name the first day's year and month.
+  // The month's length for the whole numbers the two texts begin with; a first day was formed
+  // from them, so they are digits alone and name the first day's year and month.
   const std::int32_t count = DaysInMonth(YearOf(firstDay.date), MonthOf(firstDay.date));
   const HolidayFlags flags = ResolveHolidays(entries, yearText, monthText);
 

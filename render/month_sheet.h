@@ -20,8 +20,9 @@ std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions&
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         std::span<const HolidayEntry> entries);
 
-// ResetCanvas(canvas, backgroundPicture) and then DrawSheet, in one pass over the canvas when there
-// is no picture.
+// ResetCanvas(canvas, backgroundPicture) and then DrawSheet, with the same pixels. Without a
+// picture it copies the empty sheet, kept from the drawing before when the background colour and
+// the grid options are the same, and lays the days over it.
 std::optional<std::u16string> ResetAndDrawSheet(SheetCanvas& canvas,
                                                 const BackgroundPicture& backgroundPicture,
                                                 const SheetOptions& options,

@@ -74,7 +74,8 @@ std::optional<std::u16string> ReferenceDrawSheet(SheetCanvas& canvas, const Shee
       TryDateValue(std::u16string(yearText) + u"/" + std::u16string(monthText) + u"/01");
   if (first.failed) return std::nullopt;
   const std::int32_t start = WeekdayOf(first.date) - 1;
-  const std::u16string caption = Digits(YearOf(first.date), 4) + u"/" + Digits(MonthOf(first.date), 2);
+  const std::u16string caption =
+      Digits(YearOf(first.date), 4) + u"/" + Digits(MonthOf(first.date), 2);
   const std::int32_t count = DaysInMonth(RoundedNumber(yearText), RoundedNumber(monthText));
   const HolidayFlags flags = ResolveHolidays(entries, yearText, monthText);
 

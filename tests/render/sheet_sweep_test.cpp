@@ -112,8 +112,7 @@ TEST_F(SheetSweepTest, EveryMonthOfFourteenYearsInEveryOptionCombination) {
         const Background& background = Backgrounds()[sheet % Backgrounds().size()];
         const HolidaySet& holidays = HolidaySets()[sheet % HolidaySets().size()];
         SCOPED_TRACE(std::to_string(year) + "/" + std::to_string(month) + ", options " +
-                     std::to_string(bits) + ", " + background.name + ", holidays " +
-                     holidays.name);
+                     std::to_string(bits) + ", " + background.name + ", holidays " + holidays.name);
         ExpectSameAsReference(background, OptionsOf(bits), yearText, monthText, holidays.entries);
         if (HasFatalFailure()) return;
       }
