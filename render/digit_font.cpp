@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "render/day_stamp.h"
+
 namespace calsheet {
 namespace {
 
@@ -55,14 +57,6 @@ struct PixelList {
 
 using GlyphPixels = PixelList<(GlyphWidth + 2) * (GlyphHeight + 2)>;
 
-// A two-place field with its halo: the ink, and the halo's pixels that are not ink.
-constexpr std::int32_t OutlinedPlaces = 2;
-using FieldPixels = PixelList<(OutlinedPlaces * GlyphWidth + 2) * (GlyphHeight + 2)>;
-struct OutlinedNumber {
-  FieldPixels ink;
-  FieldPixels ring;
-};
-
 // Derived from the font's texts on first use, so that no glyph can be drawn before they exist.
 struct FontTables {
   DigitFont font = FontTexts;
@@ -70,9 +64,6 @@ struct FontTables {
   // The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
   // so one pass over their union sets what the nine passes set.
   std::array<GlyphPixels, 10> halo{};
-  // The day numbers 0..31 in a two-place field, halo and ink as they end after both passes, so
-  // that a day costs one write per pixel it shows.
-  std::array<OutlinedNumber, 32> outlined{};
 };
 
 const FontTables& Tables();
@@ -124,46 +115,6 @@ std::int64_t FieldStart(std::int32_t x, std::int32_t fieldWidth, const DecimalTe
   return x + GlyphWidth * (std::int64_t{fieldWidth} - text.places);
 }
 
-// From the glyphs' ink lists rather than the texts: this runs for every day number at startup.
-void DeriveOutlined(const std::array<GlyphPixels, 10>& inkOf, std::int32_t number,
-                    OutlinedNumber& outlined) {
-  const DecimalText text = DecimalTextOf(number);
-  const auto start = static_cast<std::int32_t>(FieldStart(0, OutlinedPlaces, text));
-  // The field with a margin of one pixel all round, so that the halo has room.
-  constexpr std::int32_t Across = OutlinedPlaces * GlyphWidth + 2;
-  constexpr std::int32_t Down = GlyphHeight + 2;
-  std::array<bool, Across * Down> ink{};
-  auto at = [](std::int32_t column, std::int32_t row) {
-    return static_cast<std::size_t>((row + 1) * Across + column + 1);
-  };
-  for (std::int32_t i = 0; i < text.places; ++i) {
-    const GlyphPixels& glyph =
-        inkOf[static_cast<std::size_t>(text.digits[static_cast<std::size_t>(i)])];
-    for (std::int32_t k = 0; k < glyph.count; ++k) {
-      const SheetCanvas::Offset offset = glyph.offsets[static_cast<std::size_t>(k)];
-      ink[at(start + GlyphWidth * i + offset.dx, offset.dy)] = true;
-    }
-  }
-  outlined = {};
-  for (std::int32_t row = -1; row < Down - 1; ++row) {
-    for (std::int32_t column = -1; column < Across - 1; ++column) {
-      if (ink[at(column, row)]) {
-        outlined.ink.Add(column, row);
-        continue;
-      }
-      bool touches = false;
-      for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) {
-          const std::int32_t c = column + dx;
-          const std::int32_t r = row + dy;
-          touches |= c >= -1 && c < Across - 1 && r >= -1 && r < Down - 1 && ink[at(c, r)];
-        }
-      }
-      if (touches) outlined.ring.Add(column, row);
-    }
-  }
-}
-
 void DrawGlyphPixels(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& glyphs,
                      std::int32_t digit, std::int64_t x, std::int64_t y, Rgb colour) {
   if (digit < 0 || digit > 9) return;
@@ -189,9 +140,6 @@ FontTables BuildTables() {
   for (std::size_t digit = 0; digit < tables.font.size(); ++digit) {
     DerivePixels(tables.font[digit], tables.ink[digit], tables.halo[digit]);
   }
-  for (std::size_t number = 0; number < tables.outlined.size(); ++number) {
-    DeriveOutlined(tables.ink, static_cast<std::int32_t>(number), tables.outlined[number]);
-  }
   return tables;
 }
 
@@ -204,6 +152,7 @@ const FontTables& Tables() {
 
 void InitDigitFont() {
   Tables();
+  InitDayStamps();
 }
 
 const DigitFont& GetDigitFont() {
@@ -222,6 +171,7 @@ void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::i
 
 void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                    std::int32_t fieldWidth, Rgb colour) {
+  if (fieldWidth == DayStampPlaces && LayDayStamp(canvas, number, x, y, colour, nullptr)) return;
   const DecimalText text = DecimalTextOf(number);
   DrawDecimalText(canvas, Tables().ink, text, FieldStart(x, fieldWidth, text), y, colour);
 }
@@ -234,16 +184,7 @@ void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x,
 
 void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                            std::int32_t fieldWidth, Rgb colour, Rgb outline) {
-  // SetPixels cuts the stamps at the canvas edges; far-off anchors take the general path.
-  const bool near = x > -2 * GlyphWidth && x < 2 * SheetCanvas::Width && y > -2 * GlyphHeight &&
-                    y < 2 * SheetCanvas::Height;
-  if (fieldWidth == OutlinedPlaces && number >= 0 &&
-      number < static_cast<std::int32_t>(Tables().outlined.size()) && near) {
-    const OutlinedNumber& outlined = Tables().outlined[static_cast<std::size_t>(number)];
-    canvas.SetPixels(x, y, outlined.ring.Stamp(), outline);
-    canvas.SetPixels(x, y, outlined.ink.Stamp(), colour);
-    return;
-  }
+  if (fieldWidth == DayStampPlaces && LayDayStamp(canvas, number, x, y, colour, &outline)) return;
   DrawDayNumberHalo(canvas, number, x, y, fieldWidth, outline);
   DrawDayNumber(canvas, number, x, y, fieldWidth, colour);
 }

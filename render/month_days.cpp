@@ -1,17 +1,18 @@
 #include "render/month_days.h"
 
-#include <limits>
+#include <algorithm>
+#include <array>
 
 #include "calendar/date_service.h"
 #include "calendar/holiday_resolution.h"
-#include "calendar/numeric_value.h"
-#include "render/digit_font.h"
+#include "render/day_stamp.h"
 #include "render/sheet_geometry.h"
 
 namespace calsheet {
 namespace {
 
 using namespace sheet_geometry;
+static_assert(DayFieldPlaces == DayStampPlaces);
 
 // "yyyy/mm"; the years 100..999 get a leading zero as well.
 std::u16string CaptionOf(Date firstDay) {
@@ -26,17 +27,6 @@ std::u16string CaptionOf(Date firstDay) {
           static_cast<char16_t>(u'0' + month % 10)};
 }
 
-// A box's number rounded as DaysInMonth needs it; a value no 32-bit integer holds becomes 0, which
-// DaysInMonth answers like any other month outside its range.
-std::int32_t WholeNumberOf(std::u16string_view text) {
-  const double value = RoundHalfEven(NumericValue(text));
-  if (!(value >= std::numeric_limits<std::int32_t>::min() &&
-        value <= std::numeric_limits<std::int32_t>::max())) {
-    return 0;
-  }
-  return static_cast<std::int32_t>(value);
-}
-
 Rgb DayColour(std::int32_t column, bool holiday, bool saturdayRed) {
   if (column == 0) return Red;
   if (holiday) return Red;
@@ -44,20 +34,37 @@ Rgb DayColour(std::int32_t column, bool holiday, bool saturdayRed) {
   return Black;
 }
 
+// yearText/monthText/01, joined as typed. Texts of the window's length stay off the heap.
+DateValue FirstDayOf(std::u16string_view yearText, std::u16string_view monthText) {
+  constexpr std::u16string_view Slash = u"/", DayOne = u"/01";
+  const std::size_t length = yearText.size() + Slash.size() + monthText.size() + DayOne.size();
+  std::array<char16_t, 16> buffer;
+  if (length > buffer.size()) {
+    std::u16string text;
+    text.reserve(length);
+    text.append(yearText).append(Slash).append(monthText).append(DayOne);
+    return TryDateValue(text);
+  }
+  char16_t* end = buffer.data();
+  for (const std::u16string_view part : {yearText, Slash, monthText, DayOne}) {
+    end = std::copy(part.begin(), part.end(), end);
+  }
+  return TryDateValue(std::u16string_view(buffer.data(), length));
+}
+
 }  // namespace
 
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
                                        const HolidayFields& holidays) {
-  std::u16string firstDayText;
-  firstDayText.reserve(yearText.size() + monthText.size() + 4);
-  firstDayText.append(yearText).append(u"/").append(monthText).append(u"/01");
-  const DateValue firstDay = TryDateValue(firstDayText);
+  const DateValue firstDay = FirstDayOf(yearText, monthText);
   if (firstDay.failed) return std::nullopt;
 
   const std::int32_t start = WeekdayOf(firstDay.date) - 1;  // [0, 6]
   std::u16string caption = CaptionOf(firstDay.date);
-  const std::int32_t count = DaysInMonth(WholeNumberOf(yearText), WholeNumberOf(monthText));
+  // The month's length for the whole numbers the two texts begin with; a first day was formed
+  // from them, so they are digits alone and name the first day's year and month.
+  const std::int32_t count = DaysInMonth(YearOf(firstDay.date), MonthOf(firstDay.date));
   const HolidayFlags flags = ResolveHolidays(holidays, yearText, monthText);
 
   for (std::int32_t day = 1; day <= count && day < static_cast<std::int32_t>(flags.size()); ++day) {
@@ -67,12 +74,9 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& 
     const std::int32_t x = DaysLeft + CellWidth * column;
     const std::int32_t y = DaysTop + CellHeight * row;
     const Rgb colour = DayColour(column, flags[static_cast<std::size_t>(day)], options.SaturdayRed);
-    // The nine white passes at (dx, dy) = (-1..1, -1..1), then the number over them.
-    if (options.OutlineDigits) {
-      DrawOutlinedDayNumber(canvas, day, x, y, DayFieldPlaces, colour, White);
-    } else {
-      DrawDayNumber(canvas, day, x, y, DayFieldPlaces, colour);
-    }
+    // The nine white passes at (dx, dy) = (-1..1, -1..1) and the number over them, in one
+    // stamp; a cell with its halo lies wholly on the canvas, which is all a stamp needs.
+    LayDayStamp(canvas, day, x, y, colour, options.OutlineDigits ? &White : nullptr);
   }
   return caption;
 }

@@ -1,5 +1,10 @@
 #include "render/month_sheet.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+
 #include "render/month_days.h"
 #include "render/sheet_canvas.h"
 #include "render/sheet_geometry.h"
@@ -9,25 +14,112 @@ namespace {
 
 using namespace sheet_geometry;
 
-// The halo is the grid drawn in white at the nine origins (0..2, 0..2). Those nine grids merge into
-// bands three pixels wide: rows 13i..13i+2 across x = 0..100, and columns 14j..14j+2 down
-// y = 0..80. Filling the bands sets exactly the pixels that the nine grids set, with a fraction
-// of the writes; the columns skip the rows that the row bands have already filled.
-void DrawGridHalo(SheetCanvas& canvas) {
-  constexpr std::int32_t Band = HaloBand;
-  for (std::int32_t i = 0; i <= Rows; ++i) {
-    for (std::int32_t d = 0; d < Band; ++d) {
-      canvas.FillRow(CellHeight * i + d, 0, GridWidth + Band - 2, White);
-    }
+constexpr std::int32_t Width = SheetCanvas::Width;
+using Row = std::array<Rgb, Width>;
+
+// The grid, and its halo (the grid in white at the nine origins (0..2, 0..2), which merge into
+// bands three pixels wide round each black line), seen row by row: every row is one of five
+// kinds, so that the grid is laid with one write per pixel.
+enum class GridRow {
+  None,   // outside the grid
+  Edge,   // the halo's white across the canvas, above the top line or below the bottom one
+  Band,   // the same between two black lines, crossed by the vertical lines
+  Line,   // a black line, with the halo's white at both ends when haloed
+  Posts,  // between two lines: the vertical lines, with the halo's white either side
+};
+
+// The halo reaches one pixel beyond the black lines on every side.
+constexpr std::int32_t HaloLeft = GridLeft - 1;                     // 0
+constexpr std::int32_t HaloTop = GridTop - 1;                       // 0
+constexpr std::int32_t HaloBottom = GridTop + GridHeight;           // 80
+static_assert(HaloLeft == 0 && GridLeft + GridWidth == Width - 1);  // it spans the canvas
+
+GridRow GridRowAt(std::int32_t y, const SheetOptions& options) {
+  if (!options.GridLines) return GridRow::None;
+  if (options.OutlineGrid) {
+    if (y < HaloTop || y > HaloBottom) return GridRow::None;
+    if (y == HaloTop || y == HaloBottom) return GridRow::Edge;
+    const std::int32_t fromLine = (y - GridTop + CellHeight) % CellHeight;  // [0, 12]
+    if (fromLine == 0) return GridRow::Line;
+    return fromLine == 1 || fromLine == CellHeight - 1 ? GridRow::Band : GridRow::Posts;
   }
-  for (std::int32_t j = 0; j <= Columns; ++j) {
-    for (std::int32_t d = 0; d < Band; ++d) {
-      for (std::int32_t i = 0; i < Rows; ++i) {
-        canvas.FillColumn(CellWidth * j + d, CellHeight * i + Band, CellHeight * (i + 1) - 1,
-                          White);
+  if (y < GridTop || y >= GridTop + GridHeight) return GridRow::None;
+  return (y - GridTop) % CellHeight == 0 ? GridRow::Line : GridRow::Posts;
+}
+
+constexpr Row WhiteRow = [] {
+  Row row;
+  row.fill(White);
+  return row;
+}();
+// Black over x = 1..99; white at both ends for the halo.
+constexpr Row LineRow = [] {
+  Row row = WhiteRow;
+  for (std::int32_t x = GridLeft; x < GridLeft + GridWidth; ++x) row[x] = Black;
+  return row;
+}();
+constexpr Row BandRow = [] {
+  Row row = WhiteRow;
+  for (std::int32_t j = 0; j <= Columns; ++j) row[GridLeft + CellWidth * j] = Black;
+  return row;
+}();
+constexpr std::array<Rgb, HaloBand> HaloPost{White, Black, White};
+
+// Sets the grid's pixels of one kind of row and leaves the others as they are.
+void LayGridRow(Rgb* row, GridRow kind, bool halo) {
+  switch (kind) {
+    case GridRow::None:
+      return;
+    case GridRow::Edge:
+      std::copy(WhiteRow.begin(), WhiteRow.end(), row);
+      return;
+    case GridRow::Band:
+      std::copy(BandRow.begin(), BandRow.end(), row);
+      return;
+    case GridRow::Line:
+      if (halo) {
+        std::copy(LineRow.begin(), LineRow.end(), row);
+      } else {
+        std::copy_n(LineRow.begin() + GridLeft, GridWidth, row + GridLeft);
       }
-    }
+      return;
+    case GridRow::Posts:
+      for (std::int32_t j = 0; j <= Columns; ++j) {
+        if (halo) {
+          std::copy(HaloPost.begin(), HaloPost.end(), row + HaloLeft + CellWidth * j);
+        } else {
+          row[GridLeft + CellWidth * j] = Black;
+        }
+      }
+      return;
   }
+}
+
+void LayGrid(SheetCanvas& canvas, const SheetOptions& options) {
+  for (std::int32_t y = 0; y < SheetCanvas::Height; ++y) {
+    Rgb* const row = canvas.WritablePixels().data() + static_cast<std::ptrdiff_t>(y) * Width;
+    LayGridRow(row, GridRowAt(y, options), options.OutlineGrid);
+  }
+}
+
+// The canvas as ResetCanvas leaves it without a picture, with the options' grid laid over it.
+// Made again only when the background colour or the grid options change, which the sheets of a
+// run and the window's drawings seldom do; one for each thread that draws.
+const SheetCanvas::Pixels& EmptySheet(Rgb background, const SheetOptions& options) {
+  struct Made {
+    Rgb background;
+    bool gridLines;
+    bool outlineGrid;
+    SheetCanvas canvas;
+  };
+  thread_local std::unique_ptr<Made> made;
+  if (!made || made->background != background || made->gridLines != options.GridLines ||
+      made->outlineGrid != options.OutlineGrid) {
+    made = std::make_unique<Made>(
+        Made{background, options.GridLines, options.OutlineGrid, SheetCanvas(background)});
+    LayGrid(made->canvas, options);
+  }
+  return made->canvas.AllPixels();
 }
 
 }  // namespace
@@ -44,12 +136,7 @@ void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour)
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         const HolidayFields& holidays) {
-  if (options.GridLines) {
-    if (options.OutlineGrid) {
-      DrawGridHalo(canvas);
-    }
-    DrawGrid(canvas, GridLeft, GridTop, Black);
-  }
+  LayGrid(canvas, options);
   return DrawDays(canvas, options, yearText, monthText, holidays);
 }
 
@@ -57,6 +144,19 @@ std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions&
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         std::span<const HolidayEntry> entries) {
   return DrawSheet(canvas, options, yearText, monthText, ReadHolidayFields(entries));
+}
+
+std::optional<std::u16string> ResetAndDrawSheet(
+    SheetCanvas& canvas, const BackgroundPicture& backgroundPicture, const SheetOptions& options,
+    std::u16string_view yearText, std::u16string_view monthText, const HolidayFields& holidays) {
+  if (backgroundPicture) {
+    ResetCanvas(canvas, backgroundPicture);
+    return DrawSheet(canvas, options, yearText, monthText, holidays);
+  }
+  SheetCanvas::Pixels& pixels = canvas.WritablePixels();
+  std::memcpy(static_cast<void*>(pixels.data()),
+              EmptySheet(canvas.BackgroundColour(), options).data(), sizeof pixels);
+  return DrawDays(canvas, options, yearText, monthText, holidays);
 }
 
 }  // namespace calsheet

@@ -9,6 +9,7 @@
 #include "calendar/holiday_entry.h"
 #include "calendar/holiday_fields.h"
 #include "render/rgb.h"
+#include "render/rgb_image.h"
 #include "render/sheet_canvas.h"
 #include "render/sheet_options.h"
 
@@ -23,6 +24,13 @@ std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions&
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         std::span<const HolidayEntry> entries);
+
+// ResetCanvas(canvas, backgroundPicture) and then DrawSheet, with the same pixels. Without a
+// picture it copies the empty sheet, kept from the drawing before when the background colour and
+// the grid options are the same, and lays the days over it.
+std::optional<std::u16string> ResetAndDrawSheet(
+    SheetCanvas& canvas, const BackgroundPicture& backgroundPicture, const SheetOptions& options,
+    std::u16string_view yearText, std::u16string_view monthText, const HolidayFields& holidays);
 
 // The 7 x 6 grid with its top-left corner at (ox, oy).
 void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour);

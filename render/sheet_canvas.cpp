@@ -10,15 +10,15 @@ constexpr std::size_t IndexOf(std::int32_t x, std::int32_t y) {
   return static_cast<std::size_t>(y) * SheetCanvas::Width + static_cast<std::size_t>(x);
 }
 
-// Writes `count` pixels of one colour eight at a time: three pixels fill nine bytes, so eight of
-// them fill three whole 64-bit words.
+// Writes `count` pixels of one colour sixteen at a time: sixteen pixels fill 48 bytes, three whole
+// 16-byte words, so a fill from an aligned start stores aligned words.
 void FillPixels(Rgb* first, std::size_t count, Rgb colour) {
-  std::array<Rgb, 8> block;
+  std::array<Rgb, 16> block;
   block.fill(colour);
-  static_assert(sizeof block == 24);
+  static_assert(sizeof block == 48);
   std::size_t done = 0;
   for (; done + block.size() <= count; done += block.size()) {
-    std::memcpy(first + done, block.data(), sizeof block);
+    std::memcpy(static_cast<void*>(first + done), block.data(), sizeof block);
   }
   std::fill(first + done, first + count, colour);
 }

@@ -51,10 +51,16 @@ class SheetCanvas {
   void CopyRow(std::int32_t x, std::int32_t y, std::span<const Rgb> colours);
   void Fill(Rgb colour);
 
+  // Unclipped, for the month sheet's prepared rows and stamps, whose geometry keeps them on the
+  // canvas.
+  Pixels& WritablePixels() { return pixels_; }
+
  private:
+  // First and on a cache line, so that whole rows and whole sheets move in aligned wide stores.
+  alignas(64) Pixels pixels_;
   Rgb background_;
-  Pixels pixels_;
 };
+static_assert(sizeof(Rgb) == 3, "rows are copied as Width * 3 bytes");
 
 void SetPixel(SheetCanvas& canvas, std::int32_t x, std::int32_t y, Rgb colour);
 // Horizontal or vertical only; the end pixel is excluded.

@@ -135,9 +135,8 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     batch.clear();
     for (std::size_t i = start; i < std::min(start + BatchSize, months.size()); ++i) {
       DrawnSheet& sheet = batch.emplace_back(DrawnSheet{SheetCanvas(request.backgroundColour), {}});
-      ResetCanvas(sheet.canvas, background);
-      const auto caption =
-          DrawSheet(sheet.canvas, request.options, months[i].year, months[i].month, holidays);
+      const auto caption = ResetAndDrawSheet(sheet.canvas, background, request.options,
+                                             months[i].year, months[i].month, holidays);
       if (!caption) return {ExitBadInput, NoMonthMessage(months[i])};
       sheet.path = Utf16ToUtf8(ExpandOutputPattern(request.outputPattern, *caption));
     }

@@ -1,5 +1,7 @@
-// The month sheet from arbitrary box texts, options and entries. The first byte holds the four
-// options; the rest is read as lines: the year box, the month box, then the entries.
+// The month sheet from arbitrary box texts, options and entries, compared with the step-by-step
+// reference drawing. The first byte holds the four options in its low bits, then the background
+// of the second drawing (none, a picture over the whole canvas, a small one) and its colour; the
+// rest is read as lines: the year box, the month box, then the entries.
 #include <algorithm>
 
 #include "calendar/date_service.h"
@@ -7,6 +9,7 @@
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
 #include "render/sheet_canvas.h"
+#include "tests/render/reference_sheet.h"
 
 using namespace calsheet;
 
@@ -16,6 +19,23 @@ namespace {
 constexpr Rgb Background{212, 208, 200};
 // Nothing is drawn from this row down.
 constexpr std::int32_t FirstBlankRow = 81;
+
+RgbImage Picture(std::int32_t width, std::int32_t height) {
+  RgbImage picture{width, height, {}};
+  for (std::int32_t i = 0; i < width * height; ++i) {
+    picture.pixels.push_back({static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i / 3),
+                              static_cast<std::uint8_t>(i * 13 / 5)});
+  }
+  return picture;
+}
+
+BackgroundPicture PictureOf(int choice) {
+  static const RgbImage whole = Picture(SheetCanvas::Width, SheetCanvas::Height);
+  static const RgbImage small = Picture(37, 50);
+  if (choice == 1) return whole;
+  if (choice == 2) return small;
+  return std::nullopt;
+}
 
 bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
@@ -80,5 +100,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SheetCanvas::Pixels once = canvas.AllPixels();
   fuzz::Check(DrawSheet(canvas, options, year, month, entries) == caption);
   fuzz::Check(canvas.AllPixels() == once);
+
+  SheetCanvas reference(Background);
+  fuzz::Check(testing::ReferenceDrawSheet(reference, options, year, month, entries) == caption);
+  fuzz::Check(reference.AllPixels() == once);
+
+  // Reset and drawn in one call over the sheet before, and in two calls, over a background.
+  const BackgroundPicture picture = PictureOf((data[0] >> 4) & 3);
+  const Rgb colour = (data[0] & 0x40) != 0 ? White : Background;
+  SheetCanvas expected(colour);
+  ResetCanvas(expected, picture);
+  testing::ReferenceDrawSheet(expected, options, year, month, entries);
+  SheetCanvas combined(colour);
+  combined.WritablePixels() = once;
+  fuzz::Check(ResetAndDrawSheet(combined, picture, options, year, month,
+                                ReadHolidayFields(entries)) == caption);
+  fuzz::Check(combined.AllPixels() == expected.AllPixels());
+  SheetCanvas separate(colour);
+  separate.WritablePixels() = once;
+  ResetCanvas(separate, picture);
+  fuzz::Check(DrawSheet(separate, options, year, month, entries) == caption);
+  fuzz::Check(separate.AllPixels() == expected.AllPixels());
   return 0;
 }
