@@ -12,6 +12,7 @@
 #include "ui/background_box.h"
 #include "ui/canvas_view.h"
 #include "ui/form1.h"
+#include "ui/option_box.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
@@ -35,7 +36,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         bool ticked) {
-  auto* box = Place(new QCheckBox(caption, parent), name, geometry);
+  auto* box = Place(new OptionBox(caption, parent), name, geometry);
   box->setChecked(ticked);
   return box;
 }
