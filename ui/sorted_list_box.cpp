@@ -1,6 +1,7 @@
 #include "ui/sorted_list_box.h"
 
 #include <QFont>
+#include <QListWidgetItem>
 #include <QString>
 #include <QStringList>
 
@@ -46,7 +47,11 @@ void SortedListBox::RemoveAt(std::size_t index) {
 
 void SortedListBox::Add(std::u16string_view entry) {
   const std::size_t at = SortedInsertPosition(*this, entry);
-  insertItem(Row(at), QString::fromUtf16(entry.data(), static_cast<qsizetype>(entry.size())));
+  const QString text = QString::fromUtf16(entry.data(), static_cast<qsizetype>(entry.size()));
+  auto* item = new QListWidgetItem(text);
+  // The list cuts long entries at its edge; hovering shows them whole.
+  item->setToolTip(text);
+  insertItem(Row(at), item);
 }
 
 void SortedListBox::Clear() {
