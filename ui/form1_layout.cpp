@@ -12,7 +12,9 @@
 #include "ui/background_box.h"
 #include "ui/canvas_view.h"
 #include "ui/form1.h"
+#include "ui/normal_window_state.h"
 #include "ui/option_box.h"
+#include "ui/sheet_icon.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
@@ -68,6 +70,8 @@ void Form1::BuildControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(ClientWidth, ClientHeight);
+  KeepNormalWindowState(*this);
+  setWindowIcon(WindowIcon());
 
   Picture1 = Place(new CanvasView(canvas_, this), "Picture1", QRect(88, 8, 101, 96));
   Command1 = MakeButton(this, "Command1", QStringLiteral("GP &Copy"), {200, 8});

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace calsheet {
+
+// The program's icon, drawn by its own renderer: the sheet of March 2001 with the national
+// holidays, centred on a transparent square, since icon themes want square icons. From 101
+// pixels up the sheet is shown pixel for pixel; smaller squares get it scaled down smoothly.
+QImage SheetIcon(int size);
+
+// The window's icon in the sizes that title bars, task bars and window switchers ask for.
+QIcon WindowIcon();
+
+}  // namespace calsheet
