@@ -38,16 +38,6 @@ QStringList ImageFormatsByPreference(const QMimeData& data) {
   return formats;
 }
 
-std::optional<QImage> Decoded(QByteArray bytes, QSize wanted) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  // The content decides the format: the name a clipboard offers it under may be wrong.
-  WholeImageReader whole(buffer);
-  QImage image = ReadTopLeft(whole, wanted);
-  if (image.isNull()) return std::nullopt;
-  return image;
-}
-
 }  // namespace
 
 void PutPicture(QClipboard& clipboard, const QImage& picture) {
@@ -60,19 +50,34 @@ void PutPicture(QClipboard& clipboard, const QImage& picture) {
   clipboard.setMimeData(data);
 }
 
-std::optional<QImage> TakePicture(const QClipboard& clipboard, QSize wanted) {
+std::optional<QImage> DecodePicture(QIODevice& source, QSize wanted) {
   QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
-  const QMimeData* data = clipboard.mimeData();
-  if (data == nullptr) return std::nullopt;
-  for (const QString& format : ImageFormatsByPreference(*data)) {
-    if (auto image = Decoded(data->data(format), wanted)) return image;
+  // The content decides the format: the name a picture comes under may be wrong.
+  WholeImageReader whole(source);
+  QImage image = ReadTopLeft(whole, wanted);
+  if (image.isNull()) return std::nullopt;
+  return image;
+}
+
+std::optional<QImage> TakePicture(const QMimeData& data, QSize wanted) {
+  for (const QString& format : ImageFormatsByPreference(data)) {
+    QByteArray bytes = data.data(format);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (auto image = DecodePicture(buffer, wanted)) return image;
   }
-  // Within one process an image may be on the clipboard without any encoded form.
-  if (data->hasImage()) {
-    const QImage image = qvariant_cast<QImage>(data->imageData());
+  // Within one process an image may be offered without any encoded form.
+  if (data.hasImage()) {
+    const QImage image = qvariant_cast<QImage>(data.imageData());
     if (!image.isNull()) return image.copy(QRect(QPoint(0, 0), image.size().boundedTo(wanted)));
   }
   return std::nullopt;
+}
+
+std::optional<QImage> TakePicture(const QClipboard& clipboard, QSize wanted) {
+  const QMimeData* data = clipboard.mimeData();
+  if (data == nullptr) return std::nullopt;
+  return TakePicture(*data, wanted);
 }
 
 }  // namespace calsheet

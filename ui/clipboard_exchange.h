@@ -5,6 +5,8 @@
 #include <optional>
 
 class QClipboard;
+class QIODevice;
+class QMimeData;
 
 namespace calsheet {
 
@@ -15,5 +17,11 @@ void PutPicture(QClipboard& clipboard, const QImage& picture);
 // The top-left part, at most `wanted` in size, of the first image on the clipboard that
 // decodes, whatever image format it is offered in; none when nothing decodes.
 std::optional<QImage> TakePicture(const QClipboard& clipboard, QSize wanted);
+// The same from what another program hands over in any other way, such as a drop.
+std::optional<QImage> TakePicture(const QMimeData& data, QSize wanted);
+
+// The top-left `wanted` part of an encoded picture, read as a paste reads it: any format Qt
+// reads, told by the content, within the allocation limit for pictures.
+std::optional<QImage> DecodePicture(QIODevice& source, QSize wanted);
 
 }  // namespace calsheet

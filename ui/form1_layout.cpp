@@ -14,6 +14,7 @@
 #include "ui/form1.h"
 #include "ui/normal_window_state.h"
 #include "ui/option_box.h"
+#include "ui/picture_drop.h"
 #include "ui/sheet_icon.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
@@ -133,6 +134,8 @@ void Form1::BuildControls() {
     if (previous != nullptr) QWidget::setTabOrder(previous, control);
     previous = control;
   }
+
+  AcceptPictureDrops(*this);
 
   Command7->setDefault(true);
   Picture1->setFocus(Qt::OtherFocusReason);

@@ -54,8 +54,11 @@ void Form1::Command1_Click() {
 void Form1::Command3_Click() {
   const auto picture =
       TakePicture(*QGuiApplication::clipboard(), QSize(SheetCanvas::Width, SheetCanvas::Height));
-  if (!picture) return;
-  Picture2->SetPicture(BackgroundFromImage(*picture, canvas_.BackgroundColour()));
+  if (picture) TakeBackground(*picture);
+}
+
+void Form1::TakeBackground(const QImage& picture) {
+  Picture2->SetPicture(BackgroundFromImage(picture, canvas_.BackgroundColour()));
   ResetCanvas(canvas_, Picture2->Picture());
   ShowCanvas();
 }
