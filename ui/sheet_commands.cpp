@@ -40,9 +40,9 @@ void Form1::Command7_Click() {
   Command7->setFocus(Qt::OtherFocusReason);
 }
 
-// "&Quit"
+// "&Quit": as the close box, so that the window closes at once whatever the program does next.
 void Form1::Command2_Click() {
-  EndProgram();
+  close();
 }
 
 // "GP &Copy": the canvas itself, not a grab of the screen, so the copy is exactly 101 x 96.

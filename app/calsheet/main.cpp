@@ -12,7 +12,7 @@ int main(int argc, char* argv[]) {
 
   calsheet::Form1 form;
   form.show();
-  // Returning from main destroys the application object, which on X11 hands a copied picture
-  // to the clipboard manager.
+  // The loop ends once a copied sheet is no longer needed (ui/clipboard_keeper.h); the clipboard
+  // is given up by then, so that destroying the application object does not wait for a manager.
   return QApplication::exec();
 }
