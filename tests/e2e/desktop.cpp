@@ -114,6 +114,10 @@ Desktop::WindowManager Desktop::StartWindowManager(const std::string& kind,
   environment.push_back("XDG_RUNTIME_DIR=" + home.string());
   // Keeps the toolkit of xfwm4 from starting an accessibility bus of its own.
   environment.push_back("NO_AT_BRIDGE=1");
+  // Where nothing can be written: the settings service that the bus starts for xfwm4 saves its
+  // settings as it ends, after the test has removed the home folder.
+  environment.push_back("XDG_CONFIG_HOME=/dev/null/config");
+  environment.push_back("XDG_CACHE_HOME=/dev/null/cache");
   WindowManager started;
   std::vector<std::string> argv;
   if (kind == "openbox") {

@@ -49,6 +49,12 @@ class WaylandTest : public CalsheetTest {
     Environment environment = session_->ClientEnvironment();
     environment.push_back("QT_QPA_PLATFORM=wayland");
     environment.push_back("LC_ALL=C.UTF-8");
+    // Qt's Wayland plugin leaves its objects, with the clipboard's data, to the end of the
+    // process, and is unloaded before the leak check runs: its leaks cannot be told from the
+    // program's by their stacks. The runs on X11 check the same code for leaks.
+    for (std::string& variable : environment) {
+      if (variable.starts_with("ASAN_OPTIONS=")) variable += ":detect_leaks=0";
+    }
     StartProcess(environment);
     std::vector<WaylandSession::Toplevel> windows;
     std::optional<int> ended;
