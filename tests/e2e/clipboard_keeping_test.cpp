@@ -122,6 +122,17 @@ TEST_F(ClipboardKeepingTest, EndsAtOnceWhenAnotherProgramHasTakenTheClipboard) {
   EXPECT_TRUE(EndsNormally());
 }
 
+TEST_F(ClipboardKeepingTest, EndsWithTheSession) {
+  StartAndCopy();
+  desktop_->Keys({"Escape"});
+  ASSERT_TRUE(WindowCloses());
+  ASSERT_TRUE(StillRuns());
+  // The display goes away as at the end of a session; how the program ends then is Qt's affair.
+  desktop_.reset();
+  server_.reset();
+  EXPECT_TRUE(calsheet_.WaitForEnd(Patience)) << "calsheet outlived its display";
+}
+
 TEST_F(ClipboardKeepingTest, WithoutACopyEndsAtOnceEvenWithTextSelected) {
   // Text selected in a text box is the X11 primary selection, which Qt too would hand to the
   // manager, waiting 5 s for an answer that this one never gives.

@@ -182,6 +182,18 @@ TEST_F(WaylandTest, DrawsCopiesPastesAndServesTheCopyAfterEsc) {
   EXPECT_TRUE(EndsNormally());
 }
 
+TEST_F(WaylandTest, ServedCopyEndsWithTheSession) {
+  StartCalsheet();
+  CopyFromWindow();
+  session_->Key("Escape");
+  ASSERT_TRUE(WindowCloses());
+  ASSERT_TRUE(StillRuns());
+  // The compositor goes away as at the end of a session; how the program ends then is Qt's
+  // affair.
+  session_.reset();
+  EXPECT_TRUE(calsheet_.WaitForEnd(Patience)) << "calsheet outlived its compositor";
+}
+
 TEST_F(WaylandTest, EscWithoutACopyEndsAtOnce) {
   StartCalsheet();
   session_->Key("Escape");

@@ -194,7 +194,7 @@ void RequestStates(const std::string& display, WindowId window,
                    const std::vector<std::string>& states) {
   const Connection connection(display);
   Display* server = connection.Get("the state request");
-  // Two states at most per message, as the window manager specification has it.
+  // Two states at most per message, as the extended window manager hints have it.
   for (std::size_t first = 0; first < states.size(); first += 2) {
     XEvent event{};
     event.xclient.type = ClientMessage;
