@@ -27,10 +27,8 @@ QStringList ImageFormatsByPreference(const QMimeData& data) {
   return formats;
 }
 
-std::optional<QImage> Decoded(QByteArray bytes, QSize wanted) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  WholeImageReader whole(buffer);
+std::optional<QImage> DecodedWithinLimit(QIODevice& source, QSize wanted) {
+  WholeImageReader whole(source);
   QImage image = ReadTopLeft(whole, wanted);
   if (image.isNull()) return std::nullopt;
   return image;
@@ -76,6 +74,11 @@ QImage ReadTopLeft(WholeImageReader& whole, QSize wanted) {
   return image;
 }
 
+std::optional<QImage> ReadPicture(QIODevice& source, QSize wanted) {
+  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
+  return DecodedWithinLimit(source, wanted);
+}
+
 ImageFile ReadImageFile(const QString& path, QSize wanted) {
   QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   QFile file(path);
@@ -99,7 +102,10 @@ ImageFile ReadImageFile(const QString& path, QSize wanted) {
 std::optional<QImage> ReadOfferedPicture(const QMimeData& data, QSize wanted) {
   QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   for (const QString& format : ImageFormatsByPreference(data)) {
-    if (auto image = Decoded(data.data(format), wanted)) return image;
+    QByteArray bytes = data.data(format);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (auto image = DecodedWithinLimit(buffer, wanted)) return image;
   }
   if (data.hasImage()) {
     const QImage image = qvariant_cast<QImage>(data.imageData());

@@ -42,6 +42,10 @@ class WholeImageReader {
 // the rest are cut after decoding, also when the header told another size than the picture has.
 QImage ReadTopLeft(WholeImageReader& whole, QSize wanted);
 
+// The top-left `wanted` part of an encoded picture in any format Qt reads, told by the content,
+// within the allocation limit; none when it does not decode.
+std::optional<QImage> ReadPicture(QIODevice& source, QSize wanted);
+
 struct ImageFile {
   QImage image;   // null when the file could not be read
   QString error;  // why, when `image` is null

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QString>
@@ -13,6 +12,7 @@
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
 #include "ui/canvas_view.h"
+#include "ui/clipboard_keeper.h"
 #include "ui/sorted_list_box.h"
 #include "ui/system_colours.h"
 #include "ui/text_box.h"
@@ -112,9 +112,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::EndProgram() {
-  // Leave through the event loop's normal exit rather than exiting the process: X11 hands a
-  // copied picture to the clipboard manager only when the application object is destroyed.
-  QCoreApplication::quit();
+  // The window closes at once; the process may stay a while to serve a copied sheet, and leaves
+  // through the event loop's normal exit.
+  EndProgramKeepingCopy();
 }
 
 }  // namespace calsheet

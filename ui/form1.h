@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QImage;
 class QLabel;
 class QPushButton;
 
@@ -45,6 +46,10 @@ class Form1 final : public QWidget {
   void Command5_Click();
   void Command6_Click();
   void Command8_Click();
+
+  // What "GP &Paste" does with the picture it takes, for pictures that arrive in other ways too:
+  // the picture becomes the background and is shown bare until the next drawing.
+  void TakeBackground(const QImage& picture);
 
   const SheetCanvas& Canvas() const { return canvas_; }
 

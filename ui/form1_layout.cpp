@@ -9,9 +9,13 @@
 #include <QWidget>
 #include <initializer_list>
 
+#include "image/sheet_icon.h"
 #include "ui/background_box.h"
 #include "ui/canvas_view.h"
 #include "ui/form1.h"
+#include "ui/normal_window_state.h"
+#include "ui/option_box.h"
+#include "ui/picture_drop.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
@@ -35,7 +39,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& caption, QRect geometry,
                         bool ticked) {
-  auto* box = Place(new QCheckBox(caption, parent), name, geometry);
+  auto* box = Place(new OptionBox(caption, parent), name, geometry);
   box->setChecked(ticked);
   return box;
 }
@@ -67,6 +71,8 @@ void Form1::BuildControls() {
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(ClientWidth, ClientHeight);
+  KeepNormalWindowState(*this);
+  setWindowIcon(WindowIcon());
 
   Picture1 = Place(new CanvasView(canvas_, this), "Picture1", QRect(88, 8, 101, 96));
   Command1 = MakeButton(this, "Command1", QStringLiteral("GP &Copy"), {200, 8});
@@ -128,6 +134,8 @@ void Form1::BuildControls() {
     if (previous != nullptr) QWidget::setTabOrder(previous, control);
     previous = control;
   }
+
+  AcceptPictureDrops(*this);
 
   Command7->setDefault(true);
   Picture1->setFocus(Qt::OtherFocusReason);

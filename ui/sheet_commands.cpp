@@ -36,9 +36,9 @@ void Form1::Command7_Click() {
   Command7->setFocus(Qt::OtherFocusReason);
 }
 
-// "&Quit"
+// "&Quit": as the close box, so that the window closes at once whatever the program does next.
 void Form1::Command2_Click() {
-  EndProgram();
+  close();
 }
 
 // "GP &Copy": the canvas itself, not a grab of the screen, so the copy is exactly 101 x 96.
@@ -50,8 +50,11 @@ void Form1::Command1_Click() {
 void Form1::Command3_Click() {
   const auto picture =
       TakePicture(*QGuiApplication::clipboard(), QSize(SheetCanvas::Width, SheetCanvas::Height));
-  if (!picture) return;
-  Picture2->SetPicture(BackgroundFromImage(*picture, canvas_.BackgroundColour()));
+  if (picture) TakeBackground(*picture);
+}
+
+void Form1::TakeBackground(const QImage& picture) {
+  Picture2->SetPicture(BackgroundFromImage(picture, canvas_.BackgroundColour()));
   ResetCanvas(canvas_, Picture2->Picture());
   ShowCanvas();
 }

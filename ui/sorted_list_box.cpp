@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QFont>
+#include <QListWidgetItem>
 #include <QString>
 #include <QStringList>
 
@@ -61,7 +62,11 @@ void SortedListBox::RemoveAt(std::size_t index) {
 
 void SortedListBox::Add(std::u16string_view entry) {
   const std::size_t at = SortedInsertPosition(*this, entry);
-  insertItem(Row(at), QString::fromUtf16(entry.data(), static_cast<qsizetype>(entry.size())));
+  const QString text = QString::fromUtf16(entry.data(), static_cast<qsizetype>(entry.size()));
+  auto* item = new QListWidgetItem(text);
+  // The list cuts long entries at its edge; hovering shows them whole.
+  item->setToolTip(text);
+  insertItem(Row(at), item);
 }
 
 void SortedListBox::Clear() {

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   const auto& window = std::get<calsheet::command_line::OpenWindow>(command);
   calsheet::Form1 form(calsheet::Today, window.national);
   form.show();
-  // Returning from main destroys the application object, which on X11 hands a copied picture
-  // to the clipboard manager.
+  // The loop ends once a copied sheet is no longer needed (ui/clipboard_keeper.h); the clipboard
+  // is given up by then, so that destroying the application object does not wait for a manager.
   return QApplication::exec();
 }

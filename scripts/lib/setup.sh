@@ -3,11 +3,16 @@
 
 CALSHEET_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils
+  qt6-base-dev qt6-wayland libx11-dev libxcb1-dev libgtest-dev libgmock-dev googletest
+  libbenchmark-dev
+  xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus-daemon
+  sway wtype wl-clipboard grim
   fonts-ipafont-gothic desktop-file-utils liberfa-dev
   scdoc man-db appstream bash-completion
 )
+
+# sway refuses to run as root; the end-to-end tests run by root start it as this user instead.
+export CALSHEET_SWAY_USER="${CALSHEET_SWAY_USER:-calsheet-test}"
 
 # Only the sanitizer and fuzz builds need these.
 CALSHEET_HARDENING_PACKAGES=(clang libclang-rt-14-dev)
@@ -37,6 +42,15 @@ install_missing() {
     as_root apt-get update -q
     as_root apt-get install -y -q "${missing[@]}"
   fi
+}
+
+# Creates the user that runs sway for root, once; other users run it as themselves.
+ensure_sway_user() {
+  [ "$(id -u)" -eq 0 ] || return 0
+  id -u "$CALSHEET_SWAY_USER" >/dev/null 2>&1 && return 0
+  echo "Adding the user $CALSHEET_SWAY_USER, which runs sway for the end-to-end tests"
+  useradd --system --user-group --no-create-home --home-dir /nonexistent \
+    --shell /usr/sbin/nologin "$CALSHEET_SWAY_USER"
 }
 
 # configure_and_build BUILD_DIR [cmake options...]

@@ -20,26 +20,12 @@ constexpr std::int32_t PictureTop = 8;
 constexpr std::int32_t PictureWidth = 101;
 constexpr std::int32_t PictureHeight = 96;
 
-std::string CaptionOfToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d/%02d", local.tm_year + 1900, local.tm_mon + 1);
-  return text;
-}
-
 std::filesystem::path MakeScratchFolder() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern =
       std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/calsheet-e2e-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) throw HarnessError("cannot make a scratch folder");
   return pattern;
-}
-
-std::string FileText(const std::filesystem::path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 std::string Listed(const std::vector<std::string>& words) {
@@ -54,30 +40,31 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 
 }  // namespace
 
-void CalsheetWindowTest::SetUp() {
-  scratch_ = MakeScratchFolder();
-  windowColour_ = ToolkitWindowColour();
-  server_ = std::make_unique<XServer>();
-  desktop_ = std::make_unique<Desktop>(server_->Display());
+std::string CaptionOfToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d/%02d", local.tm_year + 1900, local.tm_mon + 1);
+  return text;
 }
 
-void CalsheetWindowTest::TearDown() {
+void CalsheetTest::SetUp() {
+  scratch_ = MakeScratchFolder();
+  windowColour_ = ToolkitWindowColour();
+}
+
+void CalsheetTest::TearDown() {
   calsheet_.Kill();
   if (HasFailure()) {
     const std::string log = FileText(Scratch("calsheet.log"));
     if (!log.empty()) std::cerr << "calsheet wrote on stderr:\n" << log << '\n';
   }
-  desktop_.reset();
-  server_.reset();
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
 
-void CalsheetWindowTest::StartCalsheet() {
-  const std::string before = CaptionOfToday();
-  Redirections redirections;
-  redirections.stderrPath = Scratch("calsheet.log").string();
-  Environment environment = desktop_->ClientEnvironment();
+Environment CalsheetTest::ProgramEnvironment(Environment environment) const {
   // libxkbcommon-x11 copies names out of X replies with strndup, where they end without a
   // terminator; strict string checks want one even within the length given and stop the
   // program before its window exists. A later ASan option overrides an earlier one.
@@ -89,7 +76,80 @@ void CalsheetWindowTest::StartCalsheet() {
   // No session bus on this desktop. Without an address libdbus tries to launch one and leaks
   // in that failure path; a socket that does not exist fails at once and cleanly.
   environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + Scratch("no-bus").string());
-  calsheet_ = Child({CALSHEET_BINARY}, environment, redirections);
+  return environment;
+}
+
+void CalsheetTest::StartProcess(Environment environment, const std::vector<std::string>& argv) {
+  Redirections redirections;
+  redirections.stderrPath = Scratch("calsheet.log").string();
+  calsheet_ = Child(argv, ProgramEnvironment(std::move(environment)), redirections);
+}
+
+void CalsheetTest::TakeStartCaption(const std::string& caption, const std::string& before) {
+  startCaption_ = caption;
+  // Read again now, in case the month turned over while the program started.
+  const std::string after = CaptionOfToday();
+  if (startCaption_ != before && startCaption_ != after) {
+    throw HarnessError("the window's caption is " + startCaption_ + ", expected " + before);
+  }
+  startYear_.assign(startCaption_.begin(), startCaption_.begin() + 4);
+  startMonth_.assign(startCaption_.begin() + 5, startCaption_.end());
+}
+
+::testing::AssertionResult CalsheetTest::EndsNormally() {
+  const auto status = calsheet_.WaitForEnd(Patience);
+  if (!status) return ::testing::AssertionFailure() << "calsheet still runs";
+  if (!ExitedWithZero(*status)) {
+    return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CalsheetTest::StillRuns() {
+  if (const auto status = calsheet_.Ended()) {
+    return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+CalsheetTest::Copied CalsheetTest::DecodeCopy(const std::string& bmp, const std::string& png) {
+  // A device-independent bitmap as a file: the header a reader of the format looks for.
+  EXPECT_EQ(bmp.substr(0, 2), "BM") << "the image/bmp data is no bitmap file";
+  Copied copied;
+  if (auto picture = Decoded(bmp, "BMP")) {
+    copied.bmp = std::move(*picture);
+  } else {
+    ADD_FAILURE() << "the image/bmp data (" << bmp.size() << " bytes) does not decode";
+  }
+  if (auto picture = Decoded(png, "PNG")) {
+    copied.png = std::move(*picture);
+  } else {
+    ADD_FAILURE() << "the image/png data (" << png.size() << " bytes) does not decode";
+  }
+  return copied;
+}
+
+void CalsheetWindowTest::SetUp() {
+  CalsheetTest::SetUp();
+  server_ = std::make_unique<XServer>();
+  desktop_ = std::make_unique<Desktop>(server_->Display());
+}
+
+void CalsheetWindowTest::TearDown() {
+  calsheet_.Kill();
+  windowManager_.Stop();
+  CalsheetTest::TearDown();
+  desktop_.reset();
+  server_.reset();
+}
+
+void CalsheetWindowTest::StartWindowManager(const std::string& kind) {
+  windowManager_ = desktop_->StartWindowManager(kind, ScratchFolder());
+}
+
+void CalsheetWindowTest::StartCalsheet() {
+  const std::string before = CaptionOfToday();
+  StartProcess(desktop_->ClientEnvironment());
   // Polled rather than waited for in xdotool, so that a program that dies early fails the test
   // at once, with what it wrote.
   std::vector<WindowId> windows;
@@ -106,14 +166,7 @@ void CalsheetWindowTest::StartCalsheet() {
     throw HarnessError(std::to_string(windows.size()) + " windows have a month as their caption");
   }
   window_ = windows.front();
-  startCaption_ = desktop_->WindowName(window_);
-  // Read again now, in case the month turned over while the program started.
-  const std::string after = CaptionOfToday();
-  if (startCaption_ != before && startCaption_ != after) {
-    throw HarnessError("the window's caption is " + startCaption_ + ", expected " + before);
-  }
-  startYear_.assign(startCaption_.begin(), startCaption_.begin() + 4);
-  startMonth_.assign(startCaption_.begin() + 5, startCaption_.end());
+  TakeStartCaption(desktop_->WindowName(window_), before);
   desktop_->Focus(window_);
 }
 
@@ -139,40 +192,31 @@ void CalsheetWindowTest::StartCalsheet() {
 
 CalsheetWindowTest::Copied CalsheetWindowTest::CopyFromWindow() const {
   // A placeholder owner first, so that an image on the clipboard afterwards can only be the copy.
-  const std::filesystem::path placeholder = Scratch("placeholder.txt");
-  std::ofstream(placeholder) << "placeholder";
-  Child owner = desktop_->OfferToClipboard(placeholder, "text/plain");
+  Child owner = TakeClipboard();
   desktop_->Keys({"alt+c"});
   std::vector<std::string> targets;
   if (!WaitUntil([&] { return Contains(targets = desktop_->ClipboardTargets(), "image/bmp"); })) {
     throw HarnessError("after the copy key the clipboard offers " + Listed(targets) +
                        ", but no image/bmp");
   }
-  const std::string bmp = desktop_->ClipboardData("image/bmp");
-  const std::string png = desktop_->ClipboardData("image/png");
-  // A device-independent bitmap as a file: the header a reader of the format looks for.
-  EXPECT_EQ(bmp.substr(0, 2), "BM") << "the image/bmp data is no bitmap file";
-  Copied copied;
-  if (auto picture = Decoded(bmp, "BMP")) {
-    copied.bmp = std::move(*picture);
-  } else {
-    ADD_FAILURE() << "the image/bmp data (" << bmp.size() << " bytes) does not decode";
-  }
-  if (auto picture = Decoded(png, "PNG")) {
-    copied.png = std::move(*picture);
-  } else {
-    ADD_FAILURE() << "the image/png data (" << png.size() << " bytes) does not decode";
-  }
-  return copied;
+  return ClipboardPictures();
 }
 
-::testing::AssertionResult CalsheetWindowTest::EndsNormally() {
-  const auto status = calsheet_.WaitForEnd(Patience);
-  if (!status) return ::testing::AssertionFailure() << "calsheet still runs";
-  if (!ExitedWithZero(*status)) {
-    return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
+Child CalsheetWindowTest::TakeClipboard() const {
+  const std::filesystem::path placeholder = Scratch("placeholder.txt");
+  std::ofstream(placeholder) << "placeholder";
+  return desktop_->OfferToClipboard(placeholder, "text/plain");
+}
+
+CalsheetWindowTest::Copied CalsheetWindowTest::ClipboardPictures() const {
+  return DecodeCopy(desktop_->ClipboardData("image/bmp"), desktop_->ClipboardData("image/png"));
+}
+
+::testing::AssertionResult CalsheetWindowTest::WindowCloses() const {
+  if (WaitUntil([&] { return desktop_->FindWindows("^[0-9]{4}/[0-9]{2}$").empty(); })) {
+    return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the window is still shown";
 }
 
 }  // namespace calsheet::e2e

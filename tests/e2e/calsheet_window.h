@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/rgb.h"
 #include "render/rgb_image.h"
@@ -15,9 +16,9 @@
 
 namespace calsheet::e2e {
 
-// The program itself in an X server of the test's own, driven as a user drives it: through the
-// keyboard and the clipboard, and seen through its window's pixels.
-class CalsheetWindowTest : public ::testing::Test {
+// The program itself on a display of the test's own, with a scratch folder; what it writes on
+// stderr is shown when the test fails.
+class CalsheetTest : public ::testing::Test {
  protected:
   struct Copied {
     RgbImage bmp;
@@ -27,24 +28,24 @@ class CalsheetWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Returns once the window is shown under the caption of today's month and has the focus.
-  void StartCalsheet();
-
-  // Polls until the window's caption is this; the caption last seen otherwise.
-  ::testing::AssertionResult CaptionBecomes(const std::string& caption) const;
-  // Polls until the picture box shows exactly this.
-  ::testing::AssertionResult PictureBoxShows(const RgbImage& expected) const;
-  // Presses the copy key and reads what the program put on the clipboard, in both image formats.
-  Copied CopyFromWindow() const;
+  // What a program of the test gets, completed from what its display gives.
+  Environment ProgramEnvironment(Environment environment) const;
+  // Starts the program, or another one in its place, with the ProgramEnvironment of this.
+  void StartProcess(Environment environment,
+                    const std::vector<std::string>& argv = {CALSHEET_BINARY});
+  // Takes the caption that the window showed first, checked against today's month.
+  void TakeStartCaption(const std::string& caption, const std::string& before);
   // The program ended by itself with exit status 0 in time.
   ::testing::AssertionResult EndsNormally();
+  // The program still runs.
+  ::testing::AssertionResult StillRuns();
+  // Both forms of a copied sheet, from what the clipboard gave for image/bmp and image/png.
+  static Copied DecodeCopy(const std::string& bmp, const std::string& png);
 
   std::filesystem::path Scratch(const std::string& name) const { return scratch_ / name; }
+  const std::filesystem::path& ScratchFolder() const { return scratch_; }
 
-  std::unique_ptr<XServer> server_;
-  std::unique_ptr<Desktop> desktop_;
   Child calsheet_;
-  WindowId window_ = 0;
   // The caption that the window started with, e.g. 2024/05, split for the drawing.
   std::string startCaption_;
   std::u16string startYear_;
@@ -53,6 +54,40 @@ class CalsheetWindowTest : public ::testing::Test {
 
  private:
   std::filesystem::path scratch_;
+};
+
+// Today's month as the window's caption shows it, e.g. 2024/05.
+std::string CaptionOfToday();
+
+// The program in an X server of the test's own, driven as a user drives it: through the
+// keyboard and the clipboard, and seen through its window's pixels.
+class CalsheetWindowTest : public CalsheetTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Returns once the window is shown under the caption of today's month and has the focus.
+  void StartCalsheet();
+  // A window manager of this kind (openbox, xfwm4) on the display, before the program starts.
+  void StartWindowManager(const std::string& kind);
+
+  // Polls until the window's caption is this; the caption last seen otherwise.
+  ::testing::AssertionResult CaptionBecomes(const std::string& caption) const;
+  // Polls until the picture box shows exactly this.
+  ::testing::AssertionResult PictureBoxShows(const RgbImage& expected) const;
+  // Presses the copy key and reads what the program put on the clipboard, in both image formats.
+  Copied CopyFromWindow() const;
+  // Reads the clipboard in both image formats, whoever offers them.
+  Copied ClipboardPictures() const;
+  // Another program, xclip, takes the clipboard with a text, as a user's copy elsewhere would.
+  Child TakeClipboard() const;
+  // Polls until no window with a month as its caption is shown.
+  ::testing::AssertionResult WindowCloses() const;
+
+  std::unique_ptr<XServer> server_;
+  std::unique_ptr<Desktop> desktop_;
+  Desktop::WindowManager windowManager_;
+  WindowId window_ = 0;
 };
 
 }  // namespace calsheet::e2e

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,9 @@ struct Redirections {
   int passedFd = -1;
   int passedFdInChild = -1;
 };
+
+// A file's whole content; empty when it cannot be read.
+std::string FileText(const std::filesystem::path& file);
 
 // "exited with 3", "killed by signal 9": for messages.
 std::string DescribeStatus(int waitStatus);

@@ -102,6 +102,56 @@ XServer::~XServer() {
 
 Desktop::Desktop(std::string display) : display_(std::move(display)) {}
 
+void Desktop::WindowManager::Stop() {
+  manager.Stop(std::chrono::seconds(5));
+  bus.Stop(std::chrono::seconds(5));
+}
+
+Desktop::WindowManager Desktop::StartWindowManager(const std::string& kind,
+                                                   const std::filesystem::path& home) {
+  Environment environment = ToolEnvironment(display_);
+  environment.push_back("HOME=" + home.string());
+  environment.push_back("XDG_RUNTIME_DIR=" + home.string());
+  // Keeps the toolkit of xfwm4 from starting an accessibility bus of its own.
+  environment.push_back("NO_AT_BRIDGE=1");
+  // Where nothing can be written: the settings service that the bus starts for xfwm4 saves its
+  // settings as it ends, after the test has removed the home folder.
+  environment.push_back("XDG_CONFIG_HOME=/dev/null/config");
+  environment.push_back("XDG_CACHE_HOME=/dev/null/cache");
+  WindowManager started;
+  std::vector<std::string> argv;
+  if (kind == "openbox") {
+    argv = {"openbox", "--sm-disable"};
+    // No session bus: a socket that does not exist keeps it from launching one of its own.
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + (home / "no-bus").string());
+  } else if (kind == "xfwm4") {
+    // Without a compositor, which would want extensions that Xvfb lacks.
+    argv = {"xfwm4", "--compositor=off", "--sm-client-disable"};
+    // xfwm4 reads its settings through a session bus and refuses to start without one.
+    const std::filesystem::path socket = home / "bus";
+    started.bus = Child({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                         "--address=unix:path=" + socket.string()},
+                        environment);
+    if (!WaitUntil([&] { return std::filesystem::exists(socket) || started.bus.Ended(); }) ||
+        started.bus.Ended()) {
+      throw HarnessError("the session bus for xfwm4 did not start");
+    }
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string());
+  } else {
+    throw HarnessError("no window manager named " + kind);
+  }
+  Redirections redirections;
+  redirections.stderrPath = (home / (kind + ".log")).string();
+  started.manager = Child(argv, environment, redirections);
+  if (!WaitUntil([&] { return WindowManagerRuns(display_) || started.manager.Ended(); }) ||
+      started.manager.Ended()) {
+    throw HarnessError(kind +
+                       " did not start managing the display: " + FileText(home / (kind + ".log")));
+  }
+  managed_ = true;
+  return started;
+}
+
 Environment Desktop::ClientEnvironment() const {
   Environment environment = ToolEnvironment(display_);
   environment.push_back("QT_QPA_PLATFORM=xcb");
@@ -129,10 +179,22 @@ std::string Desktop::WindowName(WindowId window) const {
 }
 
 void Desktop::Focus(WindowId window) const {
-  // No window manager: the input focus is set directly, and the toolkit takes the window as
-  // active when the focus arrives.
-  const ToolResult focus = Run({"xdotool", "windowfocus", "--sync", std::to_string(window)});
-  if (!focus.Succeeded()) throw HarnessError("xdotool windowfocus: " + focus.Describe());
+  // Without a window manager the input focus is set directly, and the toolkit takes the window
+  // as active when the focus arrives; a window manager is asked to activate it.
+  const ToolResult focus = Run(
+      {"xdotool", managed_ ? "windowactivate" : "windowfocus", "--sync", std::to_string(window)});
+  if (!focus.Succeeded()) throw HarnessError("xdotool focus: " + focus.Describe());
+}
+
+void Desktop::Pointer(std::int32_t x, std::int32_t y) const {
+  const ToolResult moved =
+      Run({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)});
+  if (!moved.Succeeded()) throw HarnessError("xdotool mousemove: " + moved.Describe());
+}
+
+void Desktop::Button(bool down) const {
+  const ToolResult pressed = Run({"xdotool", down ? "mousedown" : "mouseup", "1"});
+  if (!pressed.Succeeded()) throw HarnessError("xdotool mouse button: " + pressed.Describe());
 }
 
 void Desktop::Keys(std::initializer_list<std::string> keys) const {

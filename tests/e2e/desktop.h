@@ -28,6 +28,7 @@ class XServer {
  private:
   Child xvfb_;
   std::string display_;
+  bool managed_ = false;
 };
 
 // The command-line tools of the desktop, run against one display.
@@ -36,6 +37,15 @@ class Desktop {
   explicit Desktop(std::string display);
 
   const std::string& Display() const { return display_; }
+  // A window manager, and the session bus of its own that it may need.
+  struct WindowManager {
+    Child bus;
+    Child manager;
+    void Stop();
+  };
+  // Starts a window manager of this kind (openbox, xfwm4) with a home folder of its own and
+  // returns once it manages the display.
+  WindowManager StartWindowManager(const std::string& kind, const std::filesystem::path& home);
   // What a program started on this display gets: the display and little else, so that no
   // setting of the machine running the tests reaches the window.
   Environment ClientEnvironment() const;
@@ -44,6 +54,10 @@ class Desktop {
   std::vector<WindowId> FindWindows(const std::string& namePattern) const;
   std::string WindowName(WindowId window) const;
   void Focus(WindowId window) const;
+  // Moves the pointer to this place of the screen, pressing or releasing the first button
+  // there when asked.
+  void Pointer(std::int32_t x, std::int32_t y) const;
+  void Button(bool down) const;
   // xdotool key names, pressed one after another into the focused window.
   void Keys(std::initializer_list<std::string> keys) const;
   void Type(const std::string& text) const;
@@ -58,6 +72,7 @@ class Desktop {
   ToolResult Run(std::vector<std::string> argv) const;
 
   std::string display_;
+  bool managed_ = false;
 };
 
 }  // namespace calsheet::e2e

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QString>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/calsheet_window.h"
 #include "tests/e2e/sheet_pictures.h"
@@ -25,9 +29,37 @@ TEST_F(StartupTest, ShowsTodaysMonthAndCopiesItBeforeAnyPaste) {
   EXPECT_TRUE(SamePicture(copied.bmp, sheet)) << "image/bmp";
   EXPECT_TRUE(SamePicture(copied.png, sheet)) << "image/png";
 
-  // Quitting while it owns the clipboard must not wait for a clipboard manager.
+  // No clipboard manager runs here: the window closes at once, and the process stays to serve
+  // the copy until another program takes the clipboard over.
   desktop_->Keys({"alt+q"});
+  EXPECT_TRUE(WindowCloses());
+  EXPECT_TRUE(StillRuns());
+  EXPECT_TRUE(SamePicture(ClipboardPictures().png, sheet));
+  const Child other = TakeClipboard();
   EXPECT_TRUE(EndsNormally());
+}
+
+TEST_F(StartupTest, CarriesTheInstalledIconAndFixedSizeHints) {
+  StartCalsheet();
+  const std::vector<Icon> icons = WindowIcons(desktop_->Display(), window_);
+  EXPECT_GE(icons.size(), 3u) << "title bars, task bars and switchers want several sizes";
+  const auto large =
+      std::find_if(icons.begin(), icons.end(), [](const Icon& icon) { return icon.width == 128; });
+  ASSERT_NE(large, icons.end()) << "no icon of 128 x 128 pixels";
+  const QImage installed =
+      QImage(QStringLiteral(CALSHEET_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(installed.size(), QSize(128, 128));
+  std::size_t differing = 0;
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 128; ++x) {
+      differing += large->argb[static_cast<std::size_t>(y) * 128 + x] != installed.pixel(x, y);
+    }
+  }
+  EXPECT_EQ(differing, 0u) << "the window's icon is not the installed one";
+
+  const SizeHints hints = WindowSizeHints(desktop_->Display(), window_);
+  EXPECT_EQ(hints.minimum, (Size{423, 280}));
+  EXPECT_EQ(hints.maximum, (Size{423, 280}));
 }
 
 struct EndCase {

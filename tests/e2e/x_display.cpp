@@ -1,10 +1,12 @@
 #include "tests/e2e/x_display.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <bit>
 #include <memory>
+#include <utility>
 
 #include "tests/e2e/child_process.h"
 
@@ -114,6 +116,135 @@ void RequestClose(const std::string& display, WindowId window) {
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(server, window, False, NoEventMask, &event);
   if (connection.Failed()) throw HarnessError("cannot send the close request");
+}
+
+WindowId SelectionOwner(const std::string& display, const std::string& selection) {
+  const Connection connection(display);
+  Display* server = connection.Get("the selection owner");
+  return XGetSelectionOwner(server, XInternAtom(server, selection.c_str(), False));
+}
+
+namespace {
+
+// A property's items of 32 bits, which Xlib hands over as longs.
+std::vector<unsigned long> Property32(Display* server, WindowId window, const std::string& name,
+                                      Atom type) {
+  std::vector<unsigned long> items;
+  long offset = 0;
+  for (;;) {
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(server, window, XInternAtom(server, name.c_str(), False), offset,
+                           1 << 16, False, type, &actualType, &format, &count, &left,
+                           &data) != Success) {
+      return items;
+    }
+    if (actualType == type && format == 32) {
+      const auto* values = reinterpret_cast<const unsigned long*>(data);
+      items.insert(items.end(), values, values + count);
+    }
+    if (data != nullptr) XFree(data);
+    if (left == 0 || actualType != type) return items;
+    offset += static_cast<long>(count);
+  }
+}
+
+}  // namespace
+
+bool WindowManagerRuns(const std::string& display) {
+  const Connection connection(display);
+  Display* server = connection.Get("the window manager");
+  return !Property32(server, DefaultRootWindow(server), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+              .empty();
+}
+
+Point WindowOrigin(const std::string& display, WindowId window) {
+  const Connection connection(display);
+  Display* server = connection.Get("the window's place");
+  int x = 0;
+  int y = 0;
+  Window child = None;
+  if (!XTranslateCoordinates(server, window, DefaultRootWindow(server), 0, 0, &x, &y, &child) ||
+      connection.Failed()) {
+    throw HarnessError("cannot find where window " + std::to_string(window) + " lies");
+  }
+  return {x, y};
+}
+
+std::vector<std::string> AtomNames(const std::string& display, WindowId window,
+                                   const std::string& property) {
+  const Connection connection(display);
+  Display* server = connection.Get("a window's atoms");
+  std::vector<std::string> names;
+  for (const unsigned long atom : Property32(server, window, property, XA_ATOM)) {
+    char* name = XGetAtomName(server, atom);
+    if (name != nullptr) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  if (connection.Failed()) throw HarnessError("cannot read " + property);
+  return names;
+}
+
+void RequestStates(const std::string& display, WindowId window,
+                   const std::vector<std::string>& states) {
+  const Connection connection(display);
+  Display* server = connection.Get("the state request");
+  // Two states at most per message, as the extended window manager hints have it.
+  for (std::size_t first = 0; first < states.size(); first += 2) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(server, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // add
+    event.xclient.data.l[1] = static_cast<long>(XInternAtom(server, states[first].c_str(), False));
+    event.xclient.data.l[2] =
+        first + 1 < states.size()
+            ? static_cast<long>(XInternAtom(server, states[first + 1].c_str(), False))
+            : 0;
+    event.xclient.data.l[3] = 2;  // from a pager or task bar, which window managers obey most
+    XSendEvent(server, DefaultRootWindow(server), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  }
+  if (connection.Failed()) throw HarnessError("cannot send the state request");
+}
+
+std::vector<Icon> WindowIcons(const std::string& display, WindowId window) {
+  const Connection connection(display);
+  Display* server = connection.Get("the window icon");
+  const std::vector<unsigned long> items = Property32(server, window, "_NET_WM_ICON", XA_CARDINAL);
+  std::vector<Icon> icons;
+  for (std::size_t at = 0; at + 2 <= items.size();) {
+    Icon icon{static_cast<std::int32_t>(items[at]), static_cast<std::int32_t>(items[at + 1]), {}};
+    const std::size_t pixels = static_cast<std::size_t>(icon.width) * icon.height;
+    at += 2;
+    if (icon.width <= 0 || icon.height <= 0 || items.size() - at < pixels) break;
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+      icon.argb.push_back(static_cast<std::uint32_t>(items[at + pixel]));
+    }
+    at += pixels;
+    icons.push_back(std::move(icon));
+  }
+  return icons;
+}
+
+SizeHints WindowSizeHints(const std::string& display, WindowId window) {
+  const Connection connection(display);
+  Display* server = connection.Get("the size hints");
+  XSizeHints hints{};
+  long supplied = 0;
+  if (XGetWMNormalHints(server, window, &hints, &supplied) == 0 || connection.Failed()) {
+    throw HarnessError("the window has no size hints");
+  }
+  SizeHints sizes;
+  if (hints.flags & PMinSize) sizes.minimum = {hints.min_width, hints.min_height};
+  if (hints.flags & PMaxSize) sizes.maximum = {hints.max_width, hints.max_height};
+  return sizes;
 }
 
 }  // namespace calsheet::e2e

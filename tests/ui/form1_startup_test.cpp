@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -118,6 +119,28 @@ class Form1StartupTest : public QObject {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+  }
+
+  void maximizedOrFullScreenWindowReturnsToItsSize_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("maximized") << int(Qt::WindowMaximized);
+    QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    QTest::newRow("both") << int(Qt::WindowMaximized | Qt::WindowFullScreen);
+  }
+  void maximizedOrFullScreenWindowReturnsToItsSize() {
+    QFETCH(int, state);
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // As a window manager that grants the request reports it.
+    form.windowHandle()->setWindowStates(Qt::WindowStates(state));
+    QTRY_COMPARE(form.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(form.windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(form.size(), QSize(423, 280));
+    // Minimizing stays allowed.
+    form.showMinimized();
+    QTest::qWait(50);
+    QVERIFY(form.isMinimized());
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {

@@ -1,6 +1,10 @@
 // The holiday setting panel: deleting, inserting national and custom holidays.
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "form_test_support.h"
@@ -151,6 +155,39 @@ class HolidayPanelTest : public QObject {
     QCOMPARE(after,
              Expected(form.Canvas().BackgroundColour(), std::nullopt, u"2001", u"03", entries));
     QVERIFY(after != before);
+  }
+
+  void hoveringAnEntryShowsItWhole_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("national entry in effect") << "List1" << u"11/23 *勤労感謝の日"_qs;
+    QTest::newRow("custom entry") << "List1" << u"12/24  Christmas Eve with the family"_qs;
+    QTest::newRow("national list") << "List2" << u"02/11 *建国記念の日"_qs;
+  }
+  void hoveringAnEntryShowsItWhole() {
+    QFETCH(QString, list);
+    QFETCH(QString, entry);
+    Form1 form(March2001);
+    Custom(form, u"12"_qs, u"24"_qs, u"Christmas Eve with the family"_qs);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* box = form.findChild<SortedListBox*>(list);
+    const auto found = box->findItems(entry, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    box->scrollToItem(found.front());
+    const QRect row = box->visualItemRect(found.front());
+    // Only an entry that the list cuts needs the tooltip.
+    QVERIFY(QFontMetrics(box->font()).horizontalAdvance(entry) > box->viewport()->width());
+
+    // What the toolkit sends when the pointer rests over the row.
+    const QPoint at = row.center();
+    QHelpEvent hover(QEvent::ToolTip, at, box->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(box->viewport(), &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), entry);
+    QToolTip::hideText();
+    // The list keeps its place and size.
+    QCOMPARE(box->geometry().size(), QSize(121, 100));
   }
 };
 

@@ -1,4 +1,4 @@
-// Writes the program's icon at one size, for installing.
+// Writes the program's icon, the same drawing that the window shows as its own.
 //
 // Usage: calsheet-make-icon SIZE OUTPUT.png
 
@@ -8,14 +8,17 @@
 #include <cstdlib>
 
 #include "image/sheet_icon.h"
+#include "render/sheet_canvas.h"
 
 int main(int argc, char* argv[]) {
-  const QImage icon = calsheet::SheetIcon(argc == 3 ? std::atoi(argv[1]) : 0);
-  if (icon.isNull()) {
-    std::fprintf(stderr, "usage: %s SIZE OUTPUT.png (SIZE at least 101)\n", argv[0]);
+  using calsheet::SheetCanvas;
+  const int size = argc == 3 ? std::atoi(argv[1]) : 0;
+  if (size < SheetCanvas::Width || size < SheetCanvas::Height) {
+    std::fprintf(stderr, "usage: %s SIZE OUTPUT.png (SIZE at least %d)\n", argv[0],
+                 SheetCanvas::Width);
     return 2;
   }
-  if (!icon.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+  if (!calsheet::SheetIcon(size).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
     return 1;
   }
