@@ -3,8 +3,8 @@
 
 CALSHEET_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils
+  qt6-base-dev zlib1g-dev libx11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
+  xvfb xauth xdotool xclip x11-utils dbus time
   fonts-ipafont-gothic desktop-file-utils
 )
 
