@@ -63,10 +63,13 @@ BENCHMARK(BM_EncodeBmp);
 // Everything set up afresh, as for one copy to the clipboard.
 void BM_EncodeSheetOnce(benchmark::State& state, SheetEncoding encoding) {
   const SheetCanvas canvas = March();
+  qsizetype size = 0;
   for (auto _ : state) {
     QByteArray bytes = EncodeSheet(canvas, encoding);
     benchmark::DoNotOptimize(bytes.data());
+    size = bytes.size();
   }
+  state.counters["file_bytes"] = static_cast<double>(size);
 }
 BENCHMARK_CAPTURE(BM_EncodeSheetOnce, FilePng, SheetEncoding::FilePng);
 BENCHMARK_CAPTURE(BM_EncodeSheetOnce, ClipboardPng, SheetEncoding::ClipboardPng);
