@@ -45,12 +45,16 @@ void AppendNumber(std::string& text, std::size_t value) {
   text.append(digits, end);
 }
 
-// The names in a folder that are folders, or links to folders: a file renamed onto one of them
-// would fail, and finding out before the first rename keeps a run from stopping half-committed.
-// Listing the folder once costs less than looking up every target.
+// The names in a folder that are folders, or links to folders, which no sheet may replace: a file
+// renamed onto a folder fails, and finding out before the first rename keeps a run from stopping
+// half-committed. Listing the folder once costs less than looking up every target. Closes the
+// descriptor.
 bool ListFolders(int descriptor, std::unordered_set<std::string>& folders) {
   DIR* listing = ::fdopendir(descriptor);
-  if (listing == nullptr) return false;
+  if (listing == nullptr) {
+    ::close(descriptor);
+    return false;
+  }
   while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
@@ -121,7 +125,7 @@ StagedFiles::FolderLookup StagedFiles::FindFolder(std::string_view path, std::ui
     return FolderLookup::Failed;
   }
   if (folder.listed) {
-    folder.listed = ListFolders(descriptor, folder.folders);  // closes the descriptor
+    folder.listed = ListFolders(descriptor, folder.folders);
   } else {
     ::close(descriptor);
   }
@@ -175,7 +179,9 @@ std::optional<std::string> StagedFiles::Stage(std::string_view target,
   const std::string_view name = target.substr(nameAt);
   const Folder& folder = folders_[file.folder];
   if (folder.listed) {
-    if (folder.folders.contains(std::string(name))) return Failure(target, EISDIR);
+    if (!folder.folders.empty() && folder.folders.contains(std::string(name))) {
+      return Failure(target, EISDIR);
+    }
   } else {
     struct stat status {};
     if (::stat(std::string(target).c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
