@@ -13,7 +13,8 @@ namespace calsheet {
 
 // How a sheet becomes bytes. Both PNGs decode to the canvas's pixels exactly.
 enum class SheetEncoding {
-  FilePng,       // a palette image at zlib level 1, RGB past 256 colours: quick to write in batches
+  FilePng,       // a palette image, as few bits a pixel as its colours need, at zlib level 1; RGB
+                 // past 256 colours: quick to write in batches
   ClipboardPng,  // RGB at zlib's default level, as other programs have been reading it
   Bmp,           // 24 bits per pixel, uncompressed: the device-independent bitmap of other systems
 };
