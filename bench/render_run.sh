@@ -1,18 +1,61 @@
 #!/usr/bin/env bash
-# Wall time of one whole calsheet-render process drawing and writing 1200 monthly sheets (a
-# century), as PNG by default.
-#   bench/render_run.sh [BINARY] [png|bmp]
+# Whole calsheet-render processes writing 1200 monthly PNG sheets (a century), each run in a fresh
+# folder, in turn with the C floor (build/bin/png_files_floor: the same files with nothing drawn,
+# one thread). Prints the medians of CPU and wall time and of their ratios pair by pair, then
+# the peak resident memory of a 12000-sheet run beside a one-sheet run.
+#   bench/render_run.sh [BINARY] [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 binary="${1:-$ROOT/build/bin/calsheet-render}"
-extension="${2:-png}"
+runs="${2:-11}"
+floor="$(dirname "$binary")/png_files_floor"
+[ -x "$floor" ] || floor="$ROOT/build/bin/png_files_floor"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-start=$(date +%s%N)
-"$binary" --year 2000 --month 01 --count 1200 -o "$out/%Y-%m.$extension"
-end=$(date +%s%N)
+# measure NAME COMMAND...: one run, appending "wall-s cpu-s peak-KiB" to $out/NAME. The shell
+# times to the millisecond, GNU time only to the hundredth.
+measure() {
+  local name="$1" TIMEFORMAT='%3R %3U %3S'
+  shift
+  { time /usr/bin/time -f '%M' -o "$out/peak" "$@" >/dev/null 2>&1; } 2> "$out/time"
+  awk -v peak="$(cat "$out/peak")" '{ print $1, $2 + $3, peak }' "$out/time" >> "$out/$name"
+}
 
-files=$(find "$out" -name "*.$extension" | wc -l)
-awk -v ns="$((end - start))" -v files="$files" -v ext="$extension" \
-  'BEGIN { printf "calsheet-render --count 1200 (%s): %.3f s wall, %d files\n", ext, ns / 1e9, files }'
+# Fresh folders, so that no run replaces the files of the one before.
+sheets() {
+  local folder
+  folder="$(mktemp -d -p "$out")"
+  measure "$1" "$binary" --year 2024 --month 01 --count "$2" -o "$folder/%Y-%m.png"
+  rm -rf "$folder"
+}
+floor_run() {
+  local folder
+  folder="$(mktemp -d -p "$out")"
+  measure floor "$floor" "$folder" 1200
+  rm -rf "$folder"
+}
+
+sheets warmup 1200
+floor_run
+: > "$out/floor"
+for _ in $(seq "$runs"); do
+  sheets tool 1200
+  floor_run
+done
+for _ in 1 2 3; do
+  sheets one 1
+  sheets many 12000
+done
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+column() { cut -d' ' -f"$2" "$out/$1" | median; }
+ratio() { paste -d' ' "$out/tool" "$out/floor" | awk -v f="$1" '{ print $f / $(f + 3) }' | median; }
+
+printf '1200 sheets, medians of %d runs in turn with the floor:\n' "$runs"
+printf '  calsheet-render %.3f s CPU, %.3f s wall\n' "$(column tool 2)" "$(column tool 1)"
+printf '  C floor         %.3f s CPU, %.3f s wall\n' "$(column floor 2)" "$(column floor 1)"
+printf '  ratio, pair by pair: CPU %.2f, wall %.2f\n' "$(ratio 2)" "$(ratio 1)"
+awk -v one="$(column one 3)" -v many="$(column many 3)" 'BEGIN {
+  printf "peak resident memory: 1 sheet %.1f MiB, 12000 sheets %.1f MiB (%+.2f MiB)\n",
+    one / 1024, many / 1024, (many - one) / 1024 }'

@@ -2,10 +2,15 @@
 # Start-up cost of build/bin/calsheet under Xvfb, side by side with a minimal Qt Widgets window:
 # the time until the window is mapped (its first sheet is drawn before it is shown) and the peak
 # resident memory, as medians over RUNS alternating runs of each. A third program, the minimal
-# window with one label, shows how much of the difference any window with text pays.
+# window with one label, shows how much of the difference any window with text pays. The runs
+# find a session bus, as on a desktop; without one, each window's first call on the bus would
+# wait for dbus-launch to start a bus for it.
 #   bench/startup.sh [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" "$@"
+fi
 runs="${1:-15}"
 out="$ROOT/build/bench-startup"
 mkdir -p "$out"

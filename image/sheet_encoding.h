@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "render/sheet_canvas.h"
 
@@ -8,12 +13,42 @@ namespace calsheet {
 
 // How a sheet becomes bytes. Both PNGs decode to the canvas's pixels exactly.
 enum class SheetEncoding {
-  FilePng,       // a palette image at zlib level 1: quick to write in batches
-  ClipboardPng,  // RGB at Qt's default level, as other programs have been reading it
+  FilePng,       // a palette image, as few bits a pixel as its colours need, at zlib level 1; RGB
+                 // past 256 colours: quick to write in batches
+  ClipboardPng,  // RGB at zlib's default level, as other programs have been reading it
   Bmp,           // 24 bits per pixel, uncompressed: the device-independent bitmap of other systems
 };
 
-// Empty when the encoder failed.
+// Encodes sheet after sheet, keeping its compressor and buffers from one to the next, so that a
+// batch pays for setting them up once. One per thread.
+class SheetEncoder {
+ public:
+  explicit SheetEncoder(SheetEncoding encoding);
+  ~SheetEncoder();
+  SheetEncoder(const SheetEncoder&) = delete;
+  SheetEncoder& operator=(const SheetEncoder&) = delete;
+
+  // The canvas's file, valid until the next call; empty when the compressor failed.
+  std::span<const std::uint8_t> Encode(const SheetCanvas& canvas);
+
+ private:
+  struct Compressor;
+
+  bool ToPaletteRows(const SheetCanvas& canvas);
+  int PackPaletteRows();
+  void ToRgbRows(const SheetCanvas& canvas);
+  std::span<const std::uint8_t> Png(std::uint8_t colourType, int bitDepth);
+  std::span<const std::uint8_t> Bmp(const SheetCanvas& canvas);
+
+  SheetEncoding encoding_;
+  std::unique_ptr<Compressor> compressor_;  // PNG only
+  std::vector<std::uint8_t> rows_;          // PNG scanlines, each after its filter byte
+  std::vector<std::uint8_t> file_;
+  std::array<std::uint8_t, 3 * 256> palette_{};
+  std::size_t paletteSize_ = 0;
+};
+
+// One sheet, as the clipboard wants it; empty when the encoder failed.
 QByteArray EncodeSheet(const SheetCanvas& canvas, SheetEncoding encoding);
 
 }  // namespace calsheet

@@ -318,6 +318,17 @@ std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_v
   return path;
 }
 
+std::optional<std::u16string> FixedOutputFolder(std::u16string_view pattern) {
+  const std::size_t slash = pattern.rfind(u'/');
+  const std::u16string_view folder =
+      slash == std::u16string_view::npos ? std::u16string_view{} : pattern.substr(0, slash + 1);
+  // Expanded with an empty and with a non-empty year and month, it differs exactly when it uses
+  // them.
+  const std::u16string fixed = ExpandOutputPattern(folder, u"/");
+  if (fixed != ExpandOutputPattern(folder, u"0/0")) return std::nullopt;
+  return fixed;
+}
+
 std::string UsageText() {
   return R"(Usage:
   calsheet-render [--year TEXT] [--month TEXT] [--count N] [--no-outline-digits] [--no-grid]

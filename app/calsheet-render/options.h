@@ -57,6 +57,10 @@ Command ParseArguments(std::span<const std::u16string> arguments);
 // The output path of the sheet whose caption is "yyyy/mm".
 std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_view caption);
 
+// The folder part of every output path, up to and including the last "/" ("" for the current
+// folder), when the pattern's folder part holds neither %Y nor %m.
+std::optional<std::u16string> FixedOutputFolder(std::u16string_view pattern);
+
 std::string UsageText();
 
 }  // namespace calsheet::render_tool

@@ -3,57 +3,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <atomic>
-#include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
-
 #include "app/calsheet-render/run_entries.h"
 #include "app/calsheet-render/run_plan.h"
 #include "app/calsheet-render/sheet_files.h"
+#include "app/calsheet-render/sheet_pipeline.h"
+#include "calendar/holiday_fields.h"
 #include "calendar/text_encoding.h"
 #include "image/background_from_image.h"
 #include "image/picture_reader.h"
 #include "image/sheet_encoding.h"
-#include "render/month_sheet.h"
 
 namespace calsheet::render_tool {
 namespace {
 
-// Sheets drawn before they are encoded and staged together; bounds the memory of long runs.
-constexpr std::size_t BatchSize = 256;
-
 std::string Quoted(std::u16string_view text) {
   return "\"" + Utf16ToUtf8(text) + "\"";
-}
-
-// Runs `task` for 0..count-1 on a few threads; returns the first failure and stops handing out
-// further work once one has happened.
-std::optional<std::string> ParallelFor(
-    std::size_t count, const std::function<std::optional<std::string>(std::size_t)>& task) {
-  const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  std::mutex firstFailureMutex;
-  std::optional<std::string> firstFailure;
-  const auto work = [&] {
-    while (!failed) {
-      const std::size_t index = next++;
-      if (index >= count) break;
-      if (auto failure = task(index)) {
-        const std::lock_guard lock(firstFailureMutex);
-        if (!firstFailure) firstFailure = std::move(failure);
-        failed = true;
-      }
-    }
-  };
-  std::vector<std::jthread> workers;
-  for (std::size_t i = 1; i < std::min(threads, count); ++i) workers.emplace_back(work);
-  work();
-  workers.clear();  // joins
-  return firstFailure;
 }
 
 // libpng prints its errors on stderr itself, past Qt's log; while a picture is decoded they go
@@ -83,15 +47,6 @@ ImageFile ReadBackground(const std::u16string& path) {
                        QSize(SheetCanvas::Width, SheetCanvas::Height));
 }
 
-std::string NoMonthMessage(const MonthTexts& texts) {
-  return "year " + Quoted(texts.year) + " and month " + Quoted(texts.month) + " name no month";
-}
-
-struct DrawnSheet {
-  SheetCanvas canvas;
-  std::string path;
-};
-
 }  // namespace
 
 RunOutcome RenderSheets(const SheetRequest& request, Date today) {
@@ -99,6 +54,9 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }
+  // Read once for the whole run.
+  const HolidayFields holidays =
+      ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
 
   BackgroundPicture background;
   if (request.backgroundPath) {
@@ -110,50 +68,40 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     background = BackgroundFromImage(file.image, request.backgroundColour);
   }
 
-  const HolidayFields holidays =
-      ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
-
   const MonthTexts todays = MonthTextsOf(today);
   const MonthTexts first{request.yearText.value_or(todays.year),
                          request.monthText.value_or(todays.month)};
-  const std::vector<MonthTexts> months = PlanMonths(first, request.count);
-  if (const auto bad = FirstMonthWithoutFirstDay(months)) {
-    std::string message = NoMonthMessage(months[*bad]);
-    if (months.size() > 1) {
-      message +=
-          " (sheet " + std::to_string(*bad + 1) + " of " + std::to_string(months.size()) + ")";
+  const auto count = static_cast<std::size_t>(request.count);
+  if (const auto bad = FirstMonthWithoutFirstDay(first, request.count)) {
+    std::string message = NoMonthMessage(bad->texts);
+    if (count > 1) {
+      message += " (sheet " + std::to_string(bad->sheet + 1) + " of " + std::to_string(count) + ")";
     }
     return {ExitBadInput, message};
   }
 
-  const SheetEncoding encoding =
-      request.format == FileFormat::Png ? SheetEncoding::FilePng : SheetEncoding::Bmp;
-  StagedFiles files(months.size());
-  std::vector<DrawnSheet> batch;
-  for (std::size_t start = 0; start < months.size(); start += BatchSize) {
-    // Drawn one after another: the equinox module keeps its days from sheet to sheet.
-    batch.clear();
-    for (std::size_t i = start; i < std::min(start + BatchSize, months.size()); ++i) {
-      DrawnSheet& sheet = batch.emplace_back(DrawnSheet{SheetCanvas(request.backgroundColour), {}});
-      const auto caption = ResetAndDrawSheet(sheet.canvas, background, request.options,
-                                             months[i].year, months[i].month, holidays);
-      if (!caption) return {ExitBadInput, NoMonthMessage(months[i])};
-      sheet.path = Utf16ToUtf8(ExpandOutputPattern(request.outputPattern, *caption));
+  StagedFiles files;
+  files.Reserve(count);
+  // A folder that every sheet goes to is checked before the first is drawn.
+  if (const auto folder = FixedOutputFolder(request.outputPattern)) {
+    if (auto failure = files.CheckFolder(Utf16ToUtf8(*folder))) {
+      return {ExitWriteFailed, std::move(*failure)};
     }
-    // Encoding dominates a run, and sheets encode independently.
-    const auto failure =
-        ParallelFor(batch.size(), [&](std::size_t k) -> std::optional<std::string> {
-          const QByteArray bytes = EncodeSheet(batch[k].canvas, encoding);
-          if (bytes.isEmpty()) return "cannot encode \"" + batch[k].path + "\"";
-          return files.Stage(start + k, batch[k].path, bytes);
-        });
-    if (failure) return {ExitWriteFailed, *failure};
   }
+
+  const SheetBatch batch{
+      request,    holidays,
+      background, first,
+      count,      request.format == FileFormat::Png ? SheetEncoding::FilePng : SheetEncoding::Bmp};
+  const RunOutcome drawn = ForEachEncodedSheet(batch, [&files](const EncodedSheet& sheet) {
+    return files.Stage(sheet.target, sheet.bytes);
+  });
+  if (drawn.exitStatus != ExitWritten) return drawn;
 
   if (auto failure = files.Commit()) {
     if (files.CommittedCount() > 0) {
-      *failure += " (" + std::to_string(files.CommittedCount()) + " of " +
-                  std::to_string(months.size()) + " files were written)";
+      *failure += " (" + std::to_string(files.CommittedCount()) + " of " + std::to_string(count) +
+                  " files were written)";
     }
     return {ExitWriteFailed, *failure};
   }

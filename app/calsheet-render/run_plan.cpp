@@ -1,26 +1,26 @@
 #include "app/calsheet-render/run_plan.h"
 
 #include "calendar/date_service.h"
+#include "calendar/text_encoding.h"
 
 namespace calsheet::render_tool {
 
-std::vector<MonthTexts> PlanMonths(MonthTexts first, std::int32_t count) {
-  std::vector<MonthTexts> months;
-  if (count <= 0) return months;
-  months.reserve(static_cast<std::size_t>(count));
-  months.push_back(std::move(first));
-  while (months.size() < static_cast<std::size_t>(count)) {
-    months.push_back(StepMonthTexts(months.back()));
-  }
-  return months;
-}
-
-std::optional<std::size_t> FirstMonthWithoutFirstDay(const std::vector<MonthTexts>& months) {
-  for (std::size_t i = 0; i < months.size(); ++i) {
+std::optional<MonthWithoutFirstDay> FirstMonthWithoutFirstDay(MonthTexts first,
+                                                              std::int32_t count) {
+  MonthTexts texts = std::move(first);
+  for (std::int32_t i = 0; i < count; ++i) {
     // The text the month sheet forms for its first day.
-    if (TryDateValue(months[i].year + u"/" + months[i].month + u"/01").failed) return i;
+    if (TryDateValue(texts.year + u"/" + texts.month + u"/01").failed) {
+      return MonthWithoutFirstDay{static_cast<std::size_t>(i), std::move(texts)};
+    }
+    if (i + 1 < count) texts = StepMonthTexts(std::move(texts));
   }
   return std::nullopt;
+}
+
+std::string NoMonthMessage(const MonthTexts& texts) {
+  return "year \"" + Utf16ToUtf8(texts.year) + "\" and month \"" + Utf16ToUtf8(texts.month) +
+         "\" name no month";
 }
 
 }  // namespace calsheet::render_tool

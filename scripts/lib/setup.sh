@@ -3,9 +3,9 @@
 
 CALSHEET_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-wayland libx11-dev libxcb1-dev libgtest-dev libgmock-dev googletest
+  qt6-base-dev qt6-wayland zlib1g-dev libx11-dev libxcb1-dev libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus-daemon
+  xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time
   sway wtype wl-clipboard grim
   fonts-ipafont-gothic desktop-file-utils liberfa-dev
   scdoc man-db appstream bash-completion

@@ -351,51 +351,106 @@ TEST_F(CalsheetRenderTest, WriteFailureExitsOneAndLeavesNoPartialFile) {
   QFile plain(Output("plain"));
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
+  ASSERT_TRUE(QFile::link(Output("2024-12.png"), Output("link.png")));
   struct Case {
     std::vector<std::string> arguments;
     const char* message;
   };
   const Case cases[] = {
-      {{"-o", "missing/x.png"}, "cannot write \"missing/x.png\": No such file or directory"},
+      {{"-o", "missing/x.png"}, "cannot write into folder \"missing\": No such file or directory"},
+      // The folder is named once, whichever month would have been written first.
+      {{"--year", "2025", "--month", "01", "--count", "12", "-o", "sheets/%Y-%m.png"},
+       "cannot write into folder \"sheets\": No such file or directory"},
       {{"-o", "plain/x.png"}, "cannot write \"plain/x.png\": Not a directory"},
       // The second of three targets is a folder: not even the first file is written.
       {{"--year", "2024", "--month", "11", "--count", "3", "-o", "%Y-%m.png"},
        "cannot write \"2024-12.png\": Is a directory"},
+      {{"-o", "link.png"}, "cannot write \"link.png\": Is a directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     const ToolRun run = RunTool(c.arguments);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_EQ(WorkFolder(), (QStringList{"2024-12.png", "plain"}));
+    EXPECT_EQ(run.err, std::string("calsheet-render: ") + c.message + "\n");
+    EXPECT_EQ(WorkFolder(), (QStringList{"2024-12.png", "link.png", "plain"}));
     EXPECT_TRUE(QDir(Output("2024-12.png")).isEmpty());
   }
 }
 
-TEST_F(CalsheetRenderTest, OutputFolderWithoutWritePermissionExitsOne) {
+TEST_F(CalsheetRenderTest, FolderPerYear) {
+  ASSERT_TRUE(QDir(work_.path()).mkdir("2024"));
+  const std::vector<std::string> arguments{"--year", "2024",      "--month", "11",       "--count",
+                                           "3",      "--no-grid", "-o",      "%Y/%m.bmp"};
+  // A folder that only some sheets go to is checked when its first sheet is drawn.
+  const ToolRun missing = RunTool(arguments);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "calsheet-render: cannot write into folder \"2025\": No such file or directory\n");
+  EXPECT_EQ(WorkFolder(), QStringList{"2024"});
+  EXPECT_TRUE(QDir(Output("2024")).isEmpty());
+
+  ASSERT_TRUE(QDir(work_.path()).mkdir("2025"));
+  const ToolRun run = RunTool(arguments);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(QDir(Output("2024")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"11.bmp", "12.bmp"}));
+  EXPECT_EQ(QDir(Output("2025")).entryList(QDir::Files | QDir::Hidden), QStringList{"01.bmp"});
+  const SheetOptions noGrid{true, false, false, false};
+  EXPECT_TRUE(FileShows(Output("2024/12.bmp"), Expected(noGrid, u"2024", u"12", National())));
+  EXPECT_TRUE(FileShows(Output("2025/01.bmp"), Expected(noGrid, u"2025", u"01", National())));
+}
+
+TEST_F(CalsheetRenderTest, FoldersWithoutWriteOrReadPermission) {
   // The tool runs from a folder that the unprivileged user can reach, whatever the build's.
   QTemporaryDir sandbox;
   ASSERT_TRUE(sandbox.isValid());
   const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+  const auto writeOnly = QFile::WriteOwner | QFile::ExeOwner | QFile::WriteGroup | QFile::ExeGroup |
+                         QFile::WriteOther | QFile::ExeOther;
   ASSERT_TRUE(QFile::setPermissions(sandbox.path(), open));
   const QString program = sandbox.filePath("calsheet-render");
   ASSERT_TRUE(QFile::copy(CALSHEET_RENDER_PATH, program));
   ASSERT_TRUE(QFile::setPermissions(program, open));
   ASSERT_TRUE(QDir(sandbox.path()).mkdir("locked"));
   ASSERT_TRUE(QFile::setPermissions(sandbox.filePath("locked"), open & ~QFile::WriteOwner));
+  // A folder that can be written but not listed: its targets are looked up one by one.
+  ASSERT_TRUE(QDir(sandbox.path()).mkpath("unlisted/taken.png"));
+  ASSERT_TRUE(QFile::setPermissions(sandbox.filePath("unlisted"), writeOnly));
 
-  const std::string target = sandbox.filePath("locked/x.png").toStdString();
-  const ToolRun run =
-      RunTool({"--year", "2024", "--month", "03", "-o", target}, program.toStdString(), true);
-  EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.err.find("Permission denied"), std::string::npos) << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-  EXPECT_TRUE(QDir(sandbox.filePath("locked"))
-                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                  .isEmpty());
+  const std::string locked = sandbox.filePath("locked").toStdString();
+  const std::string unlisted = sandbox.filePath("unlisted").toStdString();
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--year", "2024", "--month", "03", "-o", locked + "/x.png"},
+       1,
+       "cannot write into folder \"" + locked + "\": Permission denied"},
+      {{"--count", "12", "-o", locked + "/%Y-%m.png"},
+       1,
+       "cannot write into folder \"" + locked + "\": Permission denied"},
+      {{"-o", unlisted + "/taken.png"},
+       1,
+       "cannot write \"" + unlisted + "/taken.png\": Is a directory"},
+      {{"--year", "2024", "--month", "03", "-o", unlisted + "/x.png"}, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    const ToolRun run = RunTool(c.arguments, program.toStdString(), true);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err, c.message.empty() ? "" : "calsheet-render: " + c.message + "\n");
+  }
   QFile::setPermissions(sandbox.filePath("locked"), open);
+  QFile::setPermissions(sandbox.filePath("unlisted"), open | QFile::WriteOwner);
+  const auto everything = QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot;
+  EXPECT_TRUE(QDir(sandbox.filePath("locked")).entryList(everything).isEmpty());
+  EXPECT_EQ(QDir(sandbox.filePath("unlisted")).entryList(everything, QDir::Name),
+            (QStringList{"taken.png", "x.png"}));
+  EXPECT_TRUE(
+      FileShows(sandbox.filePath("unlisted/x.png"), Expected({}, u"2024", u"03", National())));
 }
 
 TEST_F(CalsheetRenderTest, TenMegabyteHolidayLineIsAnEntryLikeAnyOther) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/text_encoding.h"
+
 namespace calsheet::render_tool {
 namespace {
 
@@ -122,6 +124,19 @@ TEST(ExpandOutputPattern, YearAndMonthComeFromTheCaption) {
     EXPECT_EQ(ExpandOutputPattern(c.pattern, u"2024/03"), c.path);
   }
   EXPECT_EQ(ExpandOutputPattern(u"%Y-%m.png", u"0999/12"), u"0999-12.png");
+}
+
+TEST(FixedOutputFolder, OnlyWhenTheFolderPartNamesNoMonth) {
+  struct Case {
+    const char16_t* pattern;
+    std::optional<std::u16string> folder;
+  };
+  for (const Case& c : {Case{u"x.png", u""}, Case{u"sheets/%Y-%m.png", u"sheets/"},
+                        Case{u"/abs/a b/%Y%m.bmp", u"/abs/a b/"}, Case{u"100%%/x.png", u"100%/"},
+                        Case{u"a%%Y/%m.png", u"a%Y/"}, Case{u"%Y/%m.png", std::nullopt},
+                        Case{u"out/%m/b/x.png", std::nullopt}}) {
+    EXPECT_EQ(FixedOutputFolder(c.pattern), c.folder) << Utf16ToUtf8(c.pattern);
+  }
 }
 
 }  // namespace

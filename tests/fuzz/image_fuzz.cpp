@@ -1,5 +1,6 @@
 // Arbitrary bytes as a picture: read as the renderer's --background file, and offered on the
-// clipboard for a paste, then turned into the canvas's background picture both ways.
+// clipboard for a paste, then turned into the canvas's background picture both ways, and the
+// canvas over it encoded as a sheet's file.
 #include <dlfcn.h>
 
 #include <QByteArray>
@@ -11,10 +12,13 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 #include "fuzz_input.h"
 #include "image/background_from_image.h"
+#include "image/canvas_image.h"
 #include "image/picture_reader.h"
+#include "image/sheet_encoding.h"
 #include "render/sheet_canvas.h"
 
 using namespace calsheet;
@@ -39,6 +43,13 @@ void CheckPicture(const RgbImage& picture, const QImage& image) {
               static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
   SheetCanvas canvas(Background);
   ResetCanvas(canvas, picture);
+
+  // The sheet's file over this background, with the encoder kept from input to input as a
+  // batch keeps it: palette or RGB, whatever the colours, it decodes to the canvas.
+  static SheetEncoder encoder(SheetEncoding::FilePng);
+  const std::span<const std::uint8_t> file = encoder.Encode(canvas);
+  const QImage decoded = QImage::fromData(file.data(), static_cast<int>(file.size()), "png");
+  fuzz::Check(decoded.convertToFormat(QImage::Format_RGB888) == CanvasImage(canvas));
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <cstdint>
+#include <iterator>
+#include <span>
 
 #include "image/canvas_image.h"
 #include "render/month_sheet.h"
@@ -36,6 +39,23 @@ SheetCanvas ManyColours() {
   return canvas;
 }
 
+// `colours` different colours, the first on the white background, scattered so that neighbours
+// differ.
+SheetCanvas Colours(int colours) {
+  SheetCanvas canvas(White);
+  for (int i = 1; i < colours; ++i) {
+    const int at = i * 37 % (SheetCanvas::Width * SheetCanvas::Height);
+    canvas.SetPixel(at % SheetCanvas::Width, at / SheetCanvas::Width,
+                    Rgb{static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i >> 8), 99});
+  }
+  return canvas;
+}
+
+QImage Decoded(std::span<const std::uint8_t> bytes) {
+  return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()))
+      .convertToFormat(QImage::Format_RGB888);
+}
+
 TEST(EncodeSheet, EveryEncodingDecodesToTheCanvasPixels) {
   for (const SheetCanvas& canvas : {MarchSheet(), ManyColours()}) {
     for (const SheetEncoding encoding :
@@ -48,6 +68,42 @@ TEST(EncodeSheet, EveryEncodingDecodesToTheCanvasPixels) {
   }
 }
 
+// One encoder keeps its compressor and buffers from sheet to sheet, as a batch uses it; nothing of
+// one sheet may show in the next, in either direction between palette and RGB.
+TEST(SheetEncoder, EachOfManySheetsDecodesToItsCanvas) {
+  const SheetCanvas sheets[] = {MarchSheet(), ManyColours(), Colours(256),
+                                Colours(257), Colours(2),    MarchSheet()};
+  for (const SheetEncoding encoding :
+       {SheetEncoding::FilePng, SheetEncoding::ClipboardPng, SheetEncoding::Bmp}) {
+    SheetEncoder encoder(encoding);
+    for (std::size_t i = 0; i < std::size(sheets); ++i) {
+      SCOPED_TRACE(testing::Message()
+                   << "encoding " << static_cast<int>(encoding) << ", sheet " << i);
+      EXPECT_EQ(Decoded(encoder.Encode(sheets[i])), CanvasImage(sheets[i]));
+    }
+  }
+}
+
+// Up to 256 colours a palette, packed as tightly as the colours allow; beyond that RGB.
+TEST(SheetEncoder, FilePngIsAPaletteUpTo256Colours) {
+  struct Case {
+    int colours;
+    int colourType;  // at byte 25, in the header chunk
+    int bitDepth;    // at byte 24
+  };
+  SheetEncoder encoder(SheetEncoding::FilePng);
+  for (const Case c : {Case{1, 3, 1}, Case{2, 3, 1}, Case{3, 3, 2}, Case{4, 3, 2}, Case{5, 3, 4},
+                       Case{16, 3, 4}, Case{17, 3, 8}, Case{256, 3, 8}, Case{257, 2, 8}}) {
+    SCOPED_TRACE(c.colours);
+    const SheetCanvas canvas = Colours(c.colours);
+    const auto bytes = encoder.Encode(canvas);
+    ASSERT_GT(bytes.size(), 25u);
+    EXPECT_EQ(bytes[25], c.colourType);
+    EXPECT_EQ(bytes[24], c.bitDepth);
+    EXPECT_EQ(Decoded(bytes), CanvasImage(canvas));
+  }
+}
+
 TEST(EncodeSheet, FormsOfEachEncoding) {
   const SheetCanvas sheet = MarchSheet();
   // PNG colour type, at byte 25 of the header chunk: 3 is a palette, 2 is RGB.
@@ -56,11 +112,24 @@ TEST(EncodeSheet, FormsOfEachEncoding) {
   EXPECT_EQ(EncodeSheet(sheet, SheetEncoding::ClipboardPng)[25], 2);
 
   const QByteArray bmp = EncodeSheet(sheet, SheetEncoding::Bmp);
+  // Rows of 303 bytes padded to 304, after the 14-byte file header and the 40-byte info header.
+  ASSERT_EQ(bmp.size(), 54 + 304 * 96);
   ASSERT_TRUE(bmp.startsWith("BM"));
-  EXPECT_EQ(LittleEndianAt(bmp, 18, 4), 101u);  // width
-  EXPECT_EQ(LittleEndianAt(bmp, 22, 4), 96u);   // height, bottom-up
-  EXPECT_EQ(LittleEndianAt(bmp, 28, 2), 24u);   // bits per pixel
-  EXPECT_EQ(LittleEndianAt(bmp, 30, 4), 0u);    // no compression
+  EXPECT_EQ(LittleEndianAt(bmp, 2, 4), 54u + 304u * 96u);  // file size
+  EXPECT_EQ(LittleEndianAt(bmp, 10, 4), 54u);              // where the pixels start
+  EXPECT_EQ(LittleEndianAt(bmp, 14, 4), 40u);              // info header size
+  EXPECT_EQ(LittleEndianAt(bmp, 18, 4), 101u);             // width
+  EXPECT_EQ(LittleEndianAt(bmp, 22, 4), 96u);              // height, bottom-up
+  EXPECT_EQ(LittleEndianAt(bmp, 28, 2), 24u);              // bits per pixel
+  EXPECT_EQ(LittleEndianAt(bmp, 30, 4), 0u);               // no compression
+
+  // Byte for byte what Qt's own writer made of the picture, resolution fields included, so that
+  // files and the clipboard carry the BMP they always have.
+  QByteArray qtBmp;
+  QBuffer buffer(&qtBmp);
+  buffer.open(QIODevice::WriteOnly);
+  ASSERT_TRUE(CanvasImage(sheet).save(&buffer, "BMP"));
+  EXPECT_EQ(bmp, qtBmp);
 }
 
 }  // namespace
