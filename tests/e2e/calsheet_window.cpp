@@ -147,9 +147,11 @@ void CalsheetWindowTest::StartWindowManager(const std::string& kind) {
   windowManager_ = desktop_->StartWindowManager(kind, ScratchFolder());
 }
 
-void CalsheetWindowTest::StartCalsheet() {
+void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments) {
   const std::string before = CaptionOfToday();
-  StartProcess(desktop_->ClientEnvironment());
+  std::vector<std::string> argv{CALSHEET_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  StartProcess(desktop_->ClientEnvironment(), argv);
   // Polled rather than waited for in xdotool, so that a program that dies early fails the test
   // at once, with what it wrote.
   std::vector<WindowId> windows;

@@ -67,7 +67,8 @@ class CalsheetWindowTest : public CalsheetTest {
   void TearDown() override;
 
   // Returns once the window is shown under the caption of today's month and has the focus.
-  void StartCalsheet();
+  // With `arguments` after the program's name.
+  void StartCalsheet(const std::vector<std::string>& arguments = {});
   // A window manager of this kind (openbox, xfwm4) on the display, before the program starts.
   void StartWindowManager(const std::string& kind);
 

@@ -47,5 +47,24 @@ TEST_F(HolidayPanelTest, DeletedCustomAndReinsertedHolidaysShowInJanuary) {
   EXPECT_TRUE(PictureBoxShows(ExpectedSheet(windowColour_, std::nullopt, u"2024", u"01", entries)));
 }
 
+// Started with the law's table, both lists hold its entries and the sheet follows the law of the
+// year typed: in September 2026 the third Monday and the day before the equinox are holidays.
+TEST_F(HolidayPanelTest, StartedWithTheLawsTableDrawsTheLawsHolidays) {
+  StartCalsheet({"--national", "law"});
+  desktop_->Keys({"alt+y", "ctrl+a"});
+  desktop_->Type("2026");
+  desktop_->Keys({"alt+m", "ctrl+a"});
+  desktop_->Type("09");
+  desktop_->Keys({"alt+e"});
+  EXPECT_TRUE(CaptionBecomes("2026/09"));
+  const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
+  const RgbImage sheet =
+      ExpectedSheet(windowColour_, std::nullopt, u"2026", u"09", law, NationalTable::Law);
+  EXPECT_TRUE(PictureBoxShows(sheet));
+  EXPECT_TRUE(SamePicture(CopyFromWindow().bmp, sheet));
+  EXPECT_FALSE(SamePicture(
+      sheet, ExpectedSheet(windowColour_, std::nullopt, u"2026", u"09", NationalEntries())));
+}
+
 }  // namespace
 }  // namespace calsheet::e2e

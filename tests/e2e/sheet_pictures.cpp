@@ -82,11 +82,12 @@ RgbImage BareBackground(Rgb colour, const BackgroundPicture& picture) {
 }
 
 RgbImage ExpectedSheet(Rgb colour, const BackgroundPicture& picture, std::u16string_view year,
-                       std::u16string_view month, std::span<const HolidayEntry> entries) {
+                       std::u16string_view month, std::span<const HolidayEntry> entries,
+                       NationalTable national) {
   InitDigitFont();
   SheetCanvas canvas(colour);
   ResetCanvas(canvas, picture);
-  DrawSheet(canvas, SheetOptions{}, year, month, entries);
+  DrawSheet(canvas, SheetOptions{}, year, month, ReadHolidayFields(entries, national));
   return canvas.ToImage();
 }
 

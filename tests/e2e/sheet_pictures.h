@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calendar/holiday_entry.h"
+#include "calendar/national_table.h"
 #include "render/rgb.h"
 #include "render/rgb_image.h"
 
@@ -31,7 +32,8 @@ std::optional<RgbImage> Decoded(const std::string& bytes, const char* format);
 // computed without the window.
 RgbImage BareBackground(Rgb colour, const BackgroundPicture& picture);
 RgbImage ExpectedSheet(Rgb colour, const BackgroundPicture& picture, std::u16string_view year,
-                       std::u16string_view month, std::span<const HolidayEntry> entries);
+                       std::u16string_view month, std::span<const HolidayEntry> entries,
+                       NationalTable national = NationalTable::Table);
 
 // Same size and every pixel equal; otherwise says how many differ and where the first do.
 ::testing::AssertionResult SamePicture(const RgbImage& actual, const RgbImage& expected);
