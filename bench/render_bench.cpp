@@ -7,6 +7,7 @@
 #include "bench/sheet_floor.h"
 #include "calendar/holiday_entry.h"
 #include "calendar/holiday_resolution.h"
+#include "calendar/national_table.h"
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
 #include "render/sheet_canvas.h"
@@ -84,6 +85,18 @@ void BM_ResolveHolidaysNational(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResolveHolidaysNational);
+
+// The law's table with its year already computed, as every drawing after the first of a year.
+void BM_ResolveHolidaysLaw(benchmark::State& state) {
+  const HolidayFields holidays =
+      ReadHolidayFields(SortedNationalEntries(NationalTable::Law), NationalTable::Law);
+  benchmark::DoNotOptimize(ResolveHolidays(holidays, u"2026", u"09"));
+  for (auto _ : state) {
+    HolidayFlags flags = ResolveHolidays(holidays, u"2026", u"09");
+    benchmark::DoNotOptimize(flags);
+  }
+}
+BENCHMARK(BM_ResolveHolidaysLaw);
 
 // Reading the entries as well, as a list that changes before every drawing would need.
 void BM_ReadAndResolveHolidaysNational(benchmark::State& state) {
