@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstring>
 #include <memory>
+#include <span>
 
 #include "render/digit_font.h"
 
@@ -125,9 +127,9 @@ DayStamps StampsOf(const DigitFont& font, std::int32_t number) {
   return stamps;
 }
 
-const std::array<DayStamps, 32>& Stamps() {
+const std::array<DayStamps, DayStampNumbers>& Stamps() {
   static const auto stamps = [] {
-    auto all = std::make_unique<std::array<DayStamps, 32>>();
+    auto all = std::make_unique<std::array<DayStamps, DayStampNumbers>>();
     for (std::size_t number = 0; number < all->size(); ++number) {
       (*all)[number] = StampsOf(GetDigitFont(), static_cast<std::int32_t>(number));
     }
@@ -146,7 +148,7 @@ using Word32 = std::uint64_t __attribute__((vector_size(32)));
 #endif
 
 template <typename Word>
-void LayWord(std::uint8_t* pixels, const std::uint8_t* keep, const std::uint8_t* paint) {
+inline void LayWord(std::uint8_t* pixels, const std::uint8_t* keep, const std::uint8_t* paint) {
   Word now, keepWord, paintWord;
   std::memcpy(&now, pixels, sizeof now);
   std::memcpy(&keepWord, keep, sizeof keepWord);
@@ -157,9 +159,8 @@ void LayWord(std::uint8_t* pixels, const std::uint8_t* keep, const std::uint8_t*
 
 // The canvas keeps its bytes where `keep` is 0xff and takes `paint` elsewhere (paint is 0 where
 // keep is set).
-CALSHEET_WITH_AVX2
-void Lay(std::uint8_t* box, const BoxBytes& keep, const BoxBytes& paint, std::int32_t firstRow,
-         std::int32_t lastRow) {
+inline void Lay(std::uint8_t* box, const BoxBytes& keep, const BoxBytes& paint,
+                std::int32_t firstRow, std::int32_t lastRow) {
   static_assert(sizeof(Word32) + sizeof(std::uint64_t) == RowBytes);
   for (std::int32_t row = firstRow; row <= lastRow; ++row) {
     std::uint8_t* const line = box + static_cast<std::ptrdiff_t>(row) * SheetCanvas::Width * 3;
@@ -177,30 +178,36 @@ void InitDayStamps() {
   Stamps();
 }
 
-bool LayDayStamp(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
-                 Rgb colour, const Rgb* outline) {
-  if (number < 0 || number >= static_cast<std::int32_t>(Stamps().size())) return false;
+bool DayStampFits(std::int32_t x, std::int32_t y) {
   // The spare byte after the box's last pixel must lie on the canvas too.
   const std::int32_t left = x + BoxLeft;
   const std::int32_t top = y + BoxTop;
-  if (left < 0 || left + BoxWidth >= SheetCanvas::Width || top < 0 ||
-      top + BoxHeight > SheetCanvas::Height) {
-    return false;
-  }
-  auto* const box = reinterpret_cast<std::uint8_t*>(canvas.WritablePixels().data()) +
-                    (static_cast<std::ptrdiff_t>(top) * SheetCanvas::Width + left) * 3;
-  const DayStamps& stamps = Stamps()[static_cast<std::size_t>(number)];
+  return left >= 0 && left + BoxWidth < SheetCanvas::Width && top >= 0 &&
+         top + BoxHeight <= SheetCanvas::Height;
+}
+
+CALSHEET_WITH_AVX2
+void LayDayStamps(SheetCanvas& canvas, std::span<const DayPlace> days, const Rgb* outline) {
+  const std::array<DayStamps, DayStampNumbers>& all = Stamps();
   const bool outlined = outline != nullptr;
-  const auto* const sheetInk = std::find(SheetInk.begin(), SheetInk.end(), colour);
-  if (sheetInk != SheetInk.end() && (!outlined || *outline == SheetOutline)) {
-    const auto ink = static_cast<std::size_t>(sheetInk - SheetInk.begin());
-    Lay(box, stamps.keep[outlined], stamps.paint[ink][outlined], stamps.firstRow[outlined],
-        stamps.lastRow[outlined]);
-  } else {
-    Lay(box, stamps.keep[outlined], PaintOf(stamps.masks, colour, outline),
-        stamps.firstRow[outlined], stamps.lastRow[outlined]);
+  const bool sheetOutline = !outlined || *outline == SheetOutline;
+  auto* const pixels = reinterpret_cast<std::uint8_t*>(canvas.WritablePixels().data());
+  for (const DayPlace& day : days) {
+    assert(day.number >= 0 && day.number < DayStampNumbers && DayStampFits(day.x, day.y));
+    const DayStamps& stamps = all[static_cast<std::size_t>(day.number)];
+    std::uint8_t* const box =
+        pixels +
+        (static_cast<std::ptrdiff_t>(day.y + BoxTop) * SheetCanvas::Width + day.x + BoxLeft) * 3;
+    const auto* const sheetInk = std::find(SheetInk.begin(), SheetInk.end(), day.colour);
+    if (sheetInk != SheetInk.end() && sheetOutline) {
+      const auto ink = static_cast<std::size_t>(sheetInk - SheetInk.begin());
+      Lay(box, stamps.keep[outlined], stamps.paint[ink][outlined], stamps.firstRow[outlined],
+          stamps.lastRow[outlined]);
+    } else {
+      Lay(box, stamps.keep[outlined], PaintOf(stamps.masks, day.colour, outline),
+          stamps.firstRow[outlined], stamps.lastRow[outlined]);
+    }
   }
-  return true;
 }
 
 }  // namespace calsheet

@@ -135,6 +135,11 @@ void DrawDecimalText(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& gly
   }
 }
 
+bool HasDayStamp(std::int32_t number, std::int32_t x, std::int32_t y, std::int32_t fieldWidth) {
+  return fieldWidth == DayStampPlaces && number >= 0 && number < DayStampNumbers &&
+         DayStampFits(x, y);
+}
+
 FontTables BuildTables() {
   FontTables tables;
   for (std::size_t digit = 0; digit < tables.font.size(); ++digit) {
@@ -171,7 +176,10 @@ void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::i
 
 void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                    std::int32_t fieldWidth, Rgb colour) {
-  if (fieldWidth == DayStampPlaces && LayDayStamp(canvas, number, x, y, colour, nullptr)) return;
+  if (HasDayStamp(number, x, y, fieldWidth)) {
+    LayDayStamps(canvas, std::array{DayPlace{number, x, y, colour}}, nullptr);
+    return;
+  }
   const DecimalText text = DecimalTextOf(number);
   DrawDecimalText(canvas, Tables().ink, text, FieldStart(x, fieldWidth, text), y, colour);
 }
@@ -184,7 +192,10 @@ void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x,
 
 void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                            std::int32_t fieldWidth, Rgb colour, Rgb outline) {
-  if (fieldWidth == DayStampPlaces && LayDayStamp(canvas, number, x, y, colour, &outline)) return;
+  if (HasDayStamp(number, x, y, fieldWidth)) {
+    LayDayStamps(canvas, std::array{DayPlace{number, x, y, colour}}, &outline);
+    return;
+  }
   DrawDayNumberHalo(canvas, number, x, y, fieldWidth, outline);
   DrawDayNumber(canvas, number, x, y, fieldWidth, colour);
 }

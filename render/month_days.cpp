@@ -52,6 +52,16 @@ DateValue FirstDayOf(std::u16string_view yearText, std::u16string_view monthText
   return TryDateValue(std::u16string_view(buffer.data(), length));
 }
 
+// DaysInMonth of the numbers the two texts begin with: a first day was formed from the texts, so
+// they are digits alone and those numbers are the first day's year and month. Counted between
+// dates rather than by probing texts.
+std::int32_t LengthOfMonth(Date firstDay) {
+  const std::int32_t year = YearOf(firstDay);
+  const std::int32_t month = MonthOf(firstDay);  // [1, 12]
+  const Date next = month == 12 ? MakeDate(year + 1, 1, 1) : MakeDate(year, month + 1, 1);
+  return next.serial - firstDay.serial;  // [28, 31]
+}
+
 }  // namespace
 
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
@@ -62,22 +72,27 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& 
 
   const std::int32_t start = WeekdayOf(firstDay.date) - 1;  // [0, 6]
   std::u16string caption = CaptionOf(firstDay.date);
-  // The month's length for the whole numbers the two texts begin with; a first day was formed
-  // from them, so they are digits alone and name the first day's year and month.
-  const std::int32_t count = DaysInMonth(YearOf(firstDay.date), MonthOf(firstDay.date));
+  const std::int32_t count = LengthOfMonth(firstDay.date);
   const HolidayFlags flags = ResolveHolidays(holidays, yearText, monthText);
 
-  for (std::int32_t day = 1; day <= count && day < static_cast<std::int32_t>(flags.size()); ++day) {
-    const std::int32_t cell = start + day - 1;  // [0, 36]
-    const std::int32_t column = cell % Columns;
-    const std::int32_t row = cell / Columns;
-    const std::int32_t x = DaysLeft + CellWidth * column;
-    const std::int32_t y = DaysTop + CellHeight * row;
-    const Rgb colour = DayColour(column, flags[static_cast<std::size_t>(day)], options.SaturdayRed);
-    // The nine white passes at (dx, dy) = (-1..1, -1..1) and the number over them, in one
-    // stamp; a cell with its halo lies wholly on the canvas, which is all a stamp needs.
-    LayDayStamp(canvas, day, x, y, colour, options.OutlineDigits ? &White : nullptr);
+  std::array<DayPlace, 31> days;
+  std::int32_t column = start, row = 0;
+  for (std::int32_t day = 1; day <= count; ++day) {
+    // Field by field: a whole struct built on the stack and copied stalls on its narrow stores.
+    DayPlace& place = days[static_cast<std::size_t>(day - 1)];
+    place.number = day;
+    place.x = DaysLeft + CellWidth * column;
+    place.y = DaysTop + CellHeight * row;
+    place.colour = DayColour(column, flags[static_cast<std::size_t>(day)], options.SaturdayRed);
+    if (++column == Columns) {
+      column = 0;
+      ++row;  // [0, 5]
+    }
   }
+  // The nine white passes at (dx, dy) = (-1..1, -1..1) and each number over them, in one stamp a
+  // day; every cell's field with its halo lies on the canvas.
+  LayDayStamps(canvas, std::span(days).first(static_cast<std::size_t>(count)),
+               options.OutlineDigits ? &White : nullptr);
   return caption;
 }
 
