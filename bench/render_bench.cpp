@@ -2,6 +2,7 @@
 // holiday resolution inside it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <vector>
 
 #include "bench/sheet_floor.h"
@@ -57,24 +58,74 @@ void BM_ResetThenDrawSheetAllHalos(benchmark::State& state) {
 }
 BENCHMARK(BM_ResetThenDrawSheetAllHalos);
 
-// The floor the drawing is measured against: the same pixels, checked once, from prepared parts.
+// The floor the drawing is measured against, giving the same pixels (checked once) from prepared
+// parts.
+bool FloorDrawsTheSheet(benchmark::State& state, const SheetFloor& floor) {
+  SheetCanvas fromFloor(Background);
+  floor.Draw(fromFloor);
+  SheetCanvas drawn(Background);
+  ResetAndDrawSheet(drawn, std::nullopt, AllHalos, u"2024", u"03", ReadHolidayFields(National));
+  if (fromFloor.AllPixels() == drawn.AllPixels()) return true;
+  state.SkipWithError("the floor's pixels differ from the sheet's");
+  return false;
+}
+
 void BM_DrawSheetFloor(benchmark::State& state) {
   InitDigitFont();
   const SheetFloor floor(Background, AllHalos, u"2024", u"03", National);
+  if (!FloorDrawsTheSheet(state, floor)) return;
   SheetCanvas canvas(Background);
-  floor.Draw(canvas);
-  SheetCanvas drawn(Background);
-  ResetAndDrawSheet(drawn, std::nullopt, AllHalos, u"2024", u"03", ReadHolidayFields(National));
-  if (canvas.AllPixels() != drawn.AllPixels()) {
-    state.SkipWithError("the floor's pixels differ from the sheet's");
-    return;
-  }
   for (auto _ : state) {
     floor.Draw(canvas);
     benchmark::DoNotOptimize(canvas.AllPixels().data());
   }
 }
 BENCHMARK(BM_DrawSheetFloor);
+
+// The sheet and the floor in turns of a hundred drawings each, so that the machine's noise falls
+// on both alike: the counters give the mean time of each and the sheet's over the floor's.
+void DrawSheetOverFloor(benchmark::State& state, const std::vector<HolidayEntry>& entries) {
+  const HolidayFields holidays = ReadHolidayFields(entries);
+  using Clock = std::chrono::steady_clock;
+  constexpr int Turn = 100;
+  InitDigitFont();
+  const SheetFloor floor(Background, AllHalos, u"2024", u"03", National);
+  if (!FloorDrawsTheSheet(state, floor)) return;
+  SheetCanvas canvas(Background);
+  Clock::duration sheetTime{}, floorTime{};
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    for (int i = 0; i < Turn; ++i) {
+      floor.Draw(canvas);
+      benchmark::DoNotOptimize(canvas.AllPixels().data());
+    }
+    const auto floorDone = Clock::now();
+    for (int i = 0; i < Turn; ++i) {
+      auto caption = ResetAndDrawSheet(canvas, std::nullopt, AllHalos, u"2024", u"03", holidays);
+      benchmark::DoNotOptimize(caption);
+      benchmark::DoNotOptimize(canvas.AllPixels().data());
+    }
+    floorTime += floorDone - start;
+    sheetTime += Clock::now() - floorDone;
+  }
+  const double drawings = static_cast<double>(state.iterations()) * Turn;
+  state.counters["sheet_ns"] =
+      std::chrono::duration<double, std::nano>(sheetTime).count() / drawings;
+  state.counters["floor_ns"] =
+      std::chrono::duration<double, std::nano>(floorTime).count() / drawings;
+  state.counters["sheet_per_floor"] = std::chrono::duration<double>(sheetTime).count() /
+                                      std::chrono::duration<double>(floorTime).count();
+}
+
+void BM_DrawSheetAllHalosOverFloor(benchmark::State& state) {
+  DrawSheetOverFloor(state, National);
+}
+BENCHMARK(BM_DrawSheetAllHalosOverFloor);
+
+void BM_DrawSheetAllHalosNoHolidaysOverFloor(benchmark::State& state) {
+  DrawSheetOverFloor(state, NoEntries);
+}
+BENCHMARK(BM_DrawSheetAllHalosNoHolidaysOverFloor);
 
 // The national table read once; resolving a month is then integer work.
 void BM_ResolveHolidaysNational(benchmark::State& state) {
