@@ -38,6 +38,9 @@ struct Redirections {
 // A file's whole content; empty when it cannot be read.
 std::string FileText(const std::filesystem::path& file);
 
+// The lines of a tool's output that are not empty.
+std::vector<std::string> Lines(const std::string& text);
+
 // "exited with 3", "killed by signal 9": for messages.
 std::string DescribeStatus(int waitStatus);
 bool ExitedWithZero(int waitStatus);

@@ -28,15 +28,6 @@ Environment ToolEnvironment(const std::string& display) {
   return environment;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
 // Reads the line that Xvfb writes on -displayfd once it listens.
 std::string ReadDisplayNumber(int fd, Clock::time_point deadline) {
   std::string text;

@@ -29,15 +29,6 @@ std::string Variable(const char* name, const char* fallback) {
   return value != nullptr && *value != '\0' ? value : fallback;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream stream(text);
-  for (std::string line; std::getline(stream, line);) {
-    if (!line.empty()) lines.push_back(line);
-  }
-  return lines;
-}
-
 // sway's folder lies in /tmp, which every user can reach, whatever TMPDIR says; its socket's
 // path must also stay short.
 std::filesystem::path MakeSwayFolder() {

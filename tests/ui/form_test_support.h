@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -51,6 +53,15 @@ inline QStringList Items(const SortedListBox& list) {
   QStringList items;
   for (int row = 0; row < list.count(); ++row) items.append(list.item(row)->text());
   return items;
+}
+
+// A picture in a file format, as another program would offer it.
+inline QByteArray Encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
 }
 
 inline QString Q(std::u16string_view text) {

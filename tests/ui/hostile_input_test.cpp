@@ -41,14 +41,6 @@ void Offer(const QString& format, const QByteArray& bytes) {
   QGuiApplication::clipboard()->setMimeData(data);
 }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
-
 RgbImage PictureOf(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   RgbImage picture{rgb.width(), rgb.height(), {}};

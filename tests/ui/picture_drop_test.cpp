@@ -35,14 +35,6 @@ QImage Pattern(int width, int height) {
   return image;
 }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
-
 struct Dragged {
   std::unique_ptr<QMimeData> data = std::make_unique<QMimeData>();
   // The same picture as a paste would find it on the clipboard; none when nothing is.

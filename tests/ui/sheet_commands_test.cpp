@@ -30,14 +30,6 @@ QImage Pattern(int width, int height, QImage::Format format = QImage::Format_RGB
   return image.convertToFormat(format);
 }
 
-QByteArray Encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
-
 void Offer(const QString& format, const QByteArray& bytes) {
   auto* data = new QMimeData;
   data->setData(format, bytes);
