@@ -3,26 +3,28 @@
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
 namespace calsheet {
 namespace {
 
-constexpr std::size_t Width = SheetCanvas::Width;
-constexpr std::size_t Height = SheetCanvas::Height;
-constexpr std::size_t PaletteRow = 1 + Width;  // a filter byte, then the pixels
-constexpr std::size_t RgbRow = 1 + 3 * Width;
-constexpr std::size_t BmpRow = (3 * Width + 3) / 4 * 4;  // rows end on four-byte boundaries
 constexpr std::size_t BmpHeader = 14 + 40;
 constexpr std::uint32_t BmpPixelsPerMetre = 3937;  // 100 dots per inch, as Qt's writer put it
 
 constexpr std::uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::size_t PngHeadRoom = 8 + 25 + 12 + 3 * 256;  // signature, header, largest palette
 constexpr std::uint8_t PaletteColourType = 3;
 constexpr std::uint8_t RgbColourType = 2;
+constexpr std::uint8_t PngFilterNone = 0;
 // Each byte less the same colour's byte of the pixel to its left: a photo changes little from one
 // pixel to the next, and a sheet's runs of one colour become runs of zeros.
 constexpr std::uint8_t PngFilterSub = 1;
+
+// Scanlines are made and compressed this many bytes at a time, so that a large page never has all
+// of its rows in memory; a sheet's rows go in one piece.
+constexpr std::size_t ScanlineBatch = 1 << 20;
 
 void PutBig32(std::uint8_t* at, std::uint32_t value) {
   at[0] = static_cast<std::uint8_t>(value >> 24);
@@ -46,36 +48,50 @@ std::uint8_t* CloseChunk(std::uint8_t* chunk, const char (&type)[5], std::size_t
 
 // Packs one row of 8-bit indexes, each pixel's bits from the top of its byte down.
 template <int Bits>
-void PackRow(const std::uint8_t* from, std::uint8_t* to) {
+void PackRow(const std::uint8_t* from, std::size_t width, std::uint8_t* to) {
   constexpr std::size_t PerByte = 8 / Bits;
-  constexpr std::size_t Whole = Width / PerByte;
-  for (std::size_t i = 0; i < Whole; ++i, from += PerByte) {
+  const std::size_t whole = width / PerByte;
+  for (std::size_t i = 0; i < whole; ++i, from += PerByte) {
     unsigned byte = 0;
     for (std::size_t k = 0; k < PerByte; ++k) byte = byte << Bits | from[k];
     to[i] = static_cast<std::uint8_t>(byte);
   }
+  const std::size_t rest = width % PerByte;
+  if (rest == 0) return;
   unsigned last = 0;
-  for (std::size_t k = 0; k < PerByte; ++k) {
-    last = last << Bits | (k < Width % PerByte ? from[k] : 0u);
-  }
-  if (Width % PerByte != 0) to[Whole] = static_cast<std::uint8_t>(last);
+  for (std::size_t k = 0; k < PerByte; ++k) last = last << Bits | (k < rest ? from[k] : 0u);
+  to[whole] = static_cast<std::uint8_t>(last);
 }
 
-template <int Bits>
-void PackRows(std::uint8_t* rows) {
-  constexpr std::size_t PackedRow = 1 + (Width * Bits + 7) / 8;
-  // Row by row from the top, each into the room of the rows before it, which it never outgrows.
-  for (std::size_t y = 0; y < Height; ++y) {
-    const std::uint8_t* from = rows + y * PaletteRow;
-    std::uint8_t* to = rows + y * PackedRow;
-    to[0] = from[0];
-    PackRow<Bits>(from + 1, to + 1);
+// One scanline of RGB pixels, each repeated `scale` times, under the Sub filter: a pixel's
+// repeats are zeros.
+void RgbScanline(const Rgb* row, std::size_t width, std::int32_t scale, std::uint8_t* line) {
+  static_assert(sizeof(Rgb) == 3, "pixels are PNG's RGB samples");
+  *line++ = PngFilterSub;
+  if (scale == 1) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+    std::memcpy(line, bytes, 3);
+    for (std::size_t i = 3; i < 3 * width; ++i) {
+      line[i] = static_cast<std::uint8_t>(bytes[i] - bytes[i - 3]);
+    }
+    return;
+  }
+  const std::size_t repeats = 3 * (static_cast<std::size_t>(scale) - 1);
+  Rgb before{};
+  for (std::size_t x = 0; x < width; ++x) {
+    const Rgb pixel = row[x];
+    line[0] = static_cast<std::uint8_t>(pixel.r - before.r);
+    line[1] = static_cast<std::uint8_t>(pixel.g - before.g);
+    line[2] = static_cast<std::uint8_t>(pixel.b - before.b);
+    std::memset(line + 3, 0, repeats);
+    line += 3 + repeats;
+    before = pixel;
   }
 }
 
 }  // namespace
 
-// One zlib stream, reset for every sheet rather than set up again, which allocates and clears
+// One zlib stream, reset for every picture rather than set up again, which allocates and clears
 // its tables each time.
 struct SheetEncoder::Compressor {
   // Sheets are 5 to 30 KB of rows. A hash table of 2^13 entries compresses them as well as the
@@ -98,47 +114,53 @@ struct SheetEncoder::Compressor {
     return ready ? deflateBound(&stream, static_cast<uLong>(size)) : 0;
   }
 
-  // The compressed size of `in`, written at `out`, which has room for Bound(in.size()) bytes.
-  std::optional<std::size_t> Deflate(std::span<const std::uint8_t> in, std::uint8_t* out,
-                                     std::size_t room) {
-    if (!ready || deflateReset(&stream) != Z_OK) return std::nullopt;
+  bool Begin() { return ready && deflateReset(&stream) == Z_OK; }
+
+  // Compresses `in` onto `out` from `used` on, making room as it goes; `last` ends the stream.
+  bool Deflate(std::span<const std::uint8_t> in, bool last, std::vector<std::uint8_t>& out,
+               std::size_t& used) {
     stream.next_in = in.data();
     stream.avail_in = static_cast<uInt>(in.size());
-    stream.next_out = out;
-    stream.avail_out = static_cast<uInt>(room);
-    if (deflate(&stream, Z_FINISH) != Z_STREAM_END) return std::nullopt;
-    return static_cast<std::size_t>(stream.total_out);
+    for (;;) {
+      if (used == out.size()) out.resize(2 * out.size());
+      const std::size_t room = std::min<std::size_t>(out.size() - used, UINT32_MAX);
+      stream.next_out = out.data() + used;
+      stream.avail_out = static_cast<uInt>(room);
+      const int result = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+      used += room - stream.avail_out;
+      if (result == Z_STREAM_END) return true;
+      if (result != Z_OK && result != Z_BUF_ERROR) return false;
+      if (!last && stream.avail_in == 0) return true;
+    }
   }
 };
 
 SheetEncoder::SheetEncoder(SheetEncoding encoding) : encoding_(encoding) {
-  if (encoding_ == SheetEncoding::Bmp) {
-    file_.resize(BmpHeader + BmpRow * Height);
-    return;
-  }
+  if (encoding_ == SheetEncoding::Bmp) return;
   // Level 1 for files: compressing harder saves a few hundred bytes a sheet and doubles the time
   // a batch spends.
   compressor_ =
       std::make_unique<Compressor>(encoding_ == SheetEncoding::FilePng ? 1 : Z_DEFAULT_COMPRESSION);
-  rows_.resize(RgbRow * Height);
-  // Signature, header, the largest palette, the pixel chunk, the end chunk.
-  file_.resize(8 + 25 + 12 + palette_.size() + 12 + compressor_->Bound(RgbRow * Height) + 12);
 }
 
 SheetEncoder::~SheetEncoder() = default;
 
 std::span<const std::uint8_t> SheetEncoder::Encode(const SheetCanvas& canvas) {
-  if (encoding_ == SheetEncoding::Bmp) return Bmp(canvas);
-  if (encoding_ == SheetEncoding::FilePng && ToPaletteRows(canvas)) {
-    return Png(PaletteColourType, PackPaletteRows());
-  }
-  ToRgbRows(canvas);
-  return Png(RgbColourType, 8);
+  if (!Encode(canvas.View(), 1, file_)) return {};
+  return file_;
+}
+
+bool SheetEncoder::Encode(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file) {
+  if (encoding_ != SheetEncoding::Bmp) return Png(picture, scale, file);
+  Bmp(picture, scale, file);
+  return true;
 }
 
 // A sheet without a background picture has at most five colours: as palette indexes its rows
-// are a third of the data to compress, which more than halves the time to encode it.
-bool SheetEncoder::ToPaletteRows(const SheetCanvas& canvas) {
+// are a third of the data to compress, which more than halves the time to encode it. Scaling
+// adds no colour and keeps their order of first appearance, so the unscaled picture gives the
+// palette.
+bool SheetEncoder::ToPaletteIndexes(RgbPixels picture) {
   // Each colour's index by a hash of the colour, in a table four times the largest palette, so
   // that probes stay short even for a picture of 256 colours. A key is the colour with bit 24
   // set; 0 marks an empty slot.
@@ -146,123 +168,163 @@ bool SheetEncoder::ToPaletteRows(const SheetCanvas& canvas) {
   std::array<std::uint32_t, Slots> keys{};
   std::array<std::uint8_t, Slots> indexes;
   paletteSize_ = 0;
-  const Rgb* pixel = canvas.AllPixels().data();
+  const std::size_t count =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  indexes_.resize(count);
+  std::uint8_t* index = indexes_.data();
+  const Rgb* pixel = picture.pixels;
   std::uint32_t lastKey = 0;
   std::uint8_t lastIndex = 0;
-  for (std::size_t y = 0; y < Height; ++y) {
-    std::uint8_t* line = rows_.data() + y * PaletteRow;
-    *line++ = 0;  // no filter: indexes do not predict one another
-    for (std::size_t x = 0; x < Width; ++x, ++pixel) {
-      const std::uint32_t key =
-          1u << 24 | std::uint32_t{pixel->r} << 16 | std::uint32_t{pixel->g} << 8 | pixel->b;
-      if (key != lastKey) {
-        std::uint32_t slot = (key * 0x9E3779B1u) >> 22;  // [0, 1023]
-        while (keys[slot] != key && keys[slot] != 0) slot = (slot + 1) % Slots;
-        if (keys[slot] == 0) {
-          if (paletteSize_ == 256) return false;
-          keys[slot] = key;
-          indexes[slot] = static_cast<std::uint8_t>(paletteSize_);
-          std::memcpy(&palette_[3 * paletteSize_], pixel, 3);
-          ++paletteSize_;
-        }
-        lastKey = key;
-        lastIndex = indexes[slot];
+  for (std::size_t i = 0; i < count; ++i, ++pixel) {
+    const std::uint32_t key =
+        1u << 24 | std::uint32_t{pixel->r} << 16 | std::uint32_t{pixel->g} << 8 | pixel->b;
+    if (key != lastKey) {
+      std::uint32_t slot = (key * 0x9E3779B1u) >> 22;  // [0, 1023]
+      while (keys[slot] != key && keys[slot] != 0) slot = (slot + 1) % Slots;
+      if (keys[slot] == 0) {
+        if (paletteSize_ == 256) return false;
+        keys[slot] = key;
+        indexes[slot] = static_cast<std::uint8_t>(paletteSize_);
+        std::memcpy(&palette_[3 * paletteSize_], pixel, 3);
+        ++paletteSize_;
       }
-      line[x] = lastIndex;
+      lastKey = key;
+      lastIndex = indexes[slot];
     }
+    index[i] = lastIndex;
   }
   return true;
 }
 
 // A sheet's few colours fit in 1, 2 or 4 bits a pixel, which leaves the compressor a half or less
-// of the bytes. Returns the bits a pixel.
-int SheetEncoder::PackPaletteRows() {
-  if (paletteSize_ <= 2) {
-    PackRows<1>(rows_.data());
-    return 1;
-  }
-  if (paletteSize_ <= 4) {
-    PackRows<2>(rows_.data());
-    return 2;
-  }
-  if (paletteSize_ <= 16) {
-    PackRows<4>(rows_.data());
-    return 4;
-  }
+// of the bytes.
+int SheetEncoder::BitsPerIndex() const {
+  if (paletteSize_ <= 2) return 1;
+  if (paletteSize_ <= 4) return 2;
+  if (paletteSize_ <= 16) return 4;
   return 8;
 }
 
-void SheetEncoder::ToRgbRows(const SheetCanvas& canvas) {
-  static_assert(sizeof(Rgb) == 3, "canvas rows are PNG's RGB rows");
-  const auto* pixels = reinterpret_cast<const std::uint8_t*>(canvas.AllPixels().data());
-  for (std::size_t y = 0; y < Height; ++y) {
-    const std::uint8_t* row = pixels + y * (RgbRow - 1);
-    std::uint8_t* line = rows_.data() + y * RgbRow;
-    line[0] = PngFilterSub;
-    std::memcpy(line + 1, row, 3);
-    for (std::size_t i = 3; i < RgbRow - 1; ++i) {
-      line[1 + i] = static_cast<std::uint8_t>(row[i] - row[i - 3]);
-    }
+// Indexes do not predict one another: no filter.
+void SheetEncoder::PaletteScanline(const std::uint8_t* indexes, std::size_t width,
+                                   std::int32_t scale, int bits, std::uint8_t* line) {
+  *line++ = PngFilterNone;
+  if (scale > 1) {
+    const auto repeats = static_cast<std::size_t>(scale);
+    scaledIndexes_.resize(width * repeats);
+    std::uint8_t* to = scaledIndexes_.data();
+    for (std::size_t x = 0; x < width; ++x, to += repeats) std::memset(to, indexes[x], repeats);
+    indexes = scaledIndexes_.data();
+    width *= repeats;
+  }
+  switch (bits) {
+    case 1:
+      PackRow<1>(indexes, width, line);
+      return;
+    case 2:
+      PackRow<2>(indexes, width, line);
+      return;
+    case 4:
+      PackRow<4>(indexes, width, line);
+      return;
+    default:
+      std::memcpy(line, indexes, width);
   }
 }
 
-std::span<const std::uint8_t> SheetEncoder::Png(std::uint8_t colourType, int bitDepth) {
-  const bool palette = colourType == PaletteColourType;
-  std::uint8_t* at = file_.data();
+bool SheetEncoder::Png(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file) {
+  const bool palette = encoding_ == SheetEncoding::FilePng && ToPaletteIndexes(picture);
+  const int bits = palette ? BitsPerIndex() : 8;
+  const auto width = static_cast<std::size_t>(picture.width);
+  const auto height = static_cast<std::size_t>(picture.height);
+  const auto repeats = static_cast<std::size_t>(scale);
+  const std::size_t scaledWidth = width * repeats;
+  const std::size_t scanline = 1 + (palette ? (scaledWidth * bits + 7) / 8 : 3 * scaledWidth);
+  const std::size_t rawSize = scanline * height * repeats;
+  // The scanlines of one picture row, which are all the same.
+  const std::size_t rowGroup = scanline * repeats;
+  const std::size_t groupsPerBatch = std::clamp<std::size_t>(ScanlineBatch / rowGroup, 1, height);
+  rows_.resize(groupsPerBatch * rowGroup);
+
+  // Room for the whole of a sheet's compressed rows, and to start with for a page's.
+  file.resize(PngHeadRoom + 12 + compressor_->Bound(std::min(rawSize, 4 * ScanlineBatch)) + 12);
+  std::uint8_t* at = file.data();
   std::memcpy(at, PngSignature, sizeof PngSignature);
   at += sizeof PngSignature;
-
-  PutBig32(at + 8, Width);
-  PutBig32(at + 12, Height);
-  at[16] = static_cast<std::uint8_t>(bitDepth);  // bits per sample
-  at[17] = colourType;
+  PutBig32(at + 8, static_cast<std::uint32_t>(scaledWidth));
+  PutBig32(at + 12, static_cast<std::uint32_t>(height * repeats));
+  at[16] = static_cast<std::uint8_t>(bits);  // bits per sample
+  at[17] = palette ? PaletteColourType : RgbColourType;
   at[18] = at[19] = at[20] = 0;  // deflate, adaptive filters, not interlaced
   at = CloseChunk(at, "IHDR", 13);
-
   if (palette) {
     std::memcpy(at + 8, palette_.data(), 3 * paletteSize_);
     at = CloseChunk(at, "PLTE", 3 * paletteSize_);
   }
 
-  const std::size_t rowBytes = palette ? (Width * bitDepth + 7) / 8 : 3 * Width;
-  const std::size_t rowsSize = (1 + rowBytes) * Height;
-  // Room for all but the chunk's checksum and the end chunk.
-  const std::size_t room = static_cast<std::size_t>(file_.data() + file_.size() - (at + 8)) - 16;
-  const auto compressed = compressor_->Deflate({rows_.data(), rowsSize}, at + 8, room);
-  if (!compressed) return {};
-  at = CloseChunk(at, "IDAT", *compressed);
-  at = CloseChunk(at, "IEND", 0);
-  return {file_.data(), static_cast<std::size_t>(at - file_.data())};
+  const auto idat = static_cast<std::size_t>(at - file.data());
+  std::size_t used = idat + 8;
+  if (!compressor_->Begin()) return false;
+  for (std::size_t y = 0; y < height;) {
+    const std::size_t groups = std::min(groupsPerBatch, height - y);
+    for (std::size_t k = 0; k < groups; ++k, ++y) {
+      std::uint8_t* line = rows_.data() + k * rowGroup;
+      if (palette) {
+        PaletteScanline(indexes_.data() + y * width, width, scale, bits, line);
+      } else {
+        RgbScanline(picture.pixels + y * width, width, scale, line);
+      }
+      for (std::size_t copy = 1; copy < repeats; ++copy) {
+        std::memcpy(line + copy * scanline, line, scanline);
+      }
+    }
+    if (!compressor_->Deflate({rows_.data(), groups * rowGroup}, y == height, file, used)) {
+      return false;
+    }
+  }
+  file.resize(used + 4 + 12);  // the checksum and the end chunk
+  at = CloseChunk(file.data() + idat, "IDAT", used - idat - 8);
+  CloseChunk(at, "IEND", 0);
+  return true;
 }
 
-std::span<const std::uint8_t> SheetEncoder::Bmp(const SheetCanvas& canvas) {
-  std::uint8_t* at = file_.data();
+void SheetEncoder::Bmp(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file) {
+  const auto width = static_cast<std::size_t>(picture.width);
+  const auto repeats = static_cast<std::size_t>(scale);
+  const std::size_t scaledWidth = width * repeats;
+  const std::size_t scaledHeight = static_cast<std::size_t>(picture.height) * repeats;
+  const std::size_t row = (3 * scaledWidth + 3) / 4 * 4;  // rows end on four-byte boundaries
+  file.resize(BmpHeader + row * scaledHeight);
+
+  std::uint8_t* at = file.data();
   std::memset(at, 0, BmpHeader);
   at[0] = 'B';
   at[1] = 'M';
-  PutLittle(at + 2, static_cast<std::uint32_t>(file_.size()), 4);
+  PutLittle(at + 2, static_cast<std::uint32_t>(file.size()), 4);
   PutLittle(at + 10, BmpHeader, 4);  // where the pixels start
   PutLittle(at + 14, 40, 4);         // the size of the info header
-  PutLittle(at + 18, Width, 4);
-  PutLittle(at + 22, Height, 4);  // positive: the bottom row comes first
-  PutLittle(at + 26, 1, 2);       // planes
-  PutLittle(at + 28, 24, 2);      // bits per pixel; compression, at 30, stays 0
-  PutLittle(at + 34, BmpRow * Height, 4);
+  PutLittle(at + 18, static_cast<std::uint32_t>(scaledWidth), 4);
+  PutLittle(at + 22, static_cast<std::uint32_t>(scaledHeight), 4);  // the bottom row comes first
+  PutLittle(at + 26, 1, 2);                                         // planes
+  PutLittle(at + 28, 24, 2);  // bits per pixel; compression, at 30, stays 0
+  PutLittle(at + 34, static_cast<std::uint32_t>(row * scaledHeight), 4);
   PutLittle(at + 38, BmpPixelsPerMetre, 4);
   PutLittle(at + 42, BmpPixelsPerMetre, 4);
 
-  const SheetCanvas::Pixels& pixels = canvas.AllPixels();
-  for (std::size_t y = 0; y < Height; ++y) {
-    std::uint8_t* line = file_.data() + BmpHeader + (Height - 1 - y) * BmpRow;
-    const Rgb* pixel = &pixels[y * Width];
-    for (std::size_t x = 0; x < Width; ++x, ++pixel) {
-      line[3 * x] = pixel->b;
-      line[3 * x + 1] = pixel->g;
-      line[3 * x + 2] = pixel->r;
+  const Rgb* pixel = picture.pixels;
+  for (std::size_t y = 0; y < scaledHeight; y += repeats) {
+    std::uint8_t* line = file.data() + BmpHeader + (scaledHeight - 1 - y) * row;
+    std::uint8_t* to = line;
+    for (std::size_t x = 0; x < width; ++x, ++pixel) {
+      for (std::size_t k = 0; k < repeats; ++k, to += 3) {
+        to[0] = pixel->b;
+        to[1] = pixel->g;
+        to[2] = pixel->r;
+      }
     }
-    std::memset(line + 3 * Width, 0, BmpRow - 3 * Width);
+    std::memset(to, 0, row - 3 * scaledWidth);
+    for (std::size_t copy = 1; copy < repeats; ++copy) std::memcpy(line - copy * row, line, row);
   }
-  return file_;
 }
 
 QByteArray EncodeSheet(const SheetCanvas& canvas, SheetEncoding encoding) {

@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "render/rgb_image.h"
 #include "render/sheet_canvas.h"
+#include "render/sheet_page.h"
 
 namespace calsheet {
 
@@ -30,19 +32,26 @@ class SheetEncoder {
 
   // The canvas's file, valid until the next call; empty when the compressor failed.
   std::span<const std::uint8_t> Encode(const SheetCanvas& canvas);
+  // The file of `picture` with every pixel an N x N block of its colour (N = `scale`, 1 or more),
+  // nothing smoothed, written over `file`, which keeps its room from one call to the next. False
+  // when the compressor failed. Precondition: both sides times N are at most MaxPageSide.
+  bool Encode(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file);
 
  private:
   struct Compressor;
 
-  bool ToPaletteRows(const SheetCanvas& canvas);
-  int PackPaletteRows();
-  void ToRgbRows(const SheetCanvas& canvas);
-  std::span<const std::uint8_t> Png(std::uint8_t colourType, int bitDepth);
-  std::span<const std::uint8_t> Bmp(const SheetCanvas& canvas);
+  bool ToPaletteIndexes(RgbPixels picture);
+  int BitsPerIndex() const;
+  bool Png(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file);
+  void PaletteScanline(const std::uint8_t* indexes, std::size_t width, std::int32_t scale, int bits,
+                       std::uint8_t* line);
+  void Bmp(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file);
 
   SheetEncoding encoding_;
-  std::unique_ptr<Compressor> compressor_;  // PNG only
-  std::vector<std::uint8_t> rows_;          // PNG scanlines, each after its filter byte
+  std::unique_ptr<Compressor> compressor_;   // PNG only
+  std::vector<std::uint8_t> indexes_;        // the unscaled picture's palette indexes
+  std::vector<std::uint8_t> scaledIndexes_;  // one row of them, each repeated N times
+  std::vector<std::uint8_t> rows_;           // PNG scanlines, each after its filter byte
   std::vector<std::uint8_t> file_;
   std::array<std::uint8_t, 3 * 256> palette_{};
   std::size_t paletteSize_ = 0;

@@ -25,6 +25,9 @@ enum class Key {
   PrintNational,
   National,
   PrintHolidays,
+  Scale,
+  Tile,
+  Gap,
 };
 
 struct OptionSpec {
@@ -33,7 +36,7 @@ struct OptionSpec {
   bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 17> Options{{
+constexpr std::array<OptionSpec, 20> Options{{
     {u"--year", Key::Year, true},
     {u"--month", Key::Month, true},
     {u"--count", Key::Count, true},
@@ -51,6 +54,9 @@ constexpr std::array<OptionSpec, 17> Options{{
     {u"--print-national", Key::PrintNational, false},
     {u"--national", Key::National, true},
     {u"--print-holidays", Key::PrintHolidays, true},
+    {u"--scale", Key::Scale, true},
+    {u"--tile", Key::Tile, true},
+    {u"--gap", Key::Gap, true},
 }};
 
 constexpr std::int32_t FirstYear = 100;
@@ -66,15 +72,27 @@ const OptionSpec* FindOption(std::u16string_view name) {
   return found == Options.end() ? nullptr : &*found;
 }
 
-std::optional<std::int32_t> ParseCount(std::u16string_view text) {
+// Decimal digits only: no sign, no blank, no point.
+std::optional<std::int32_t> ParseWholeNumber(std::u16string_view text, std::int32_t least,
+                                             std::int32_t most) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   std::int32_t value = 0;
   for (const char16_t unit : text) {
     if (unit < u'0' || unit > u'9') return std::nullopt;
     value = value * 10 + (unit - u'0');
   }
-  if (value < 1 || value > MaxCount) return std::nullopt;
+  if (value < least || value > most) return std::nullopt;
   return value;
+}
+
+// COLSxROWS, with X for x.
+std::optional<PageLayout> ParseTile(std::u16string_view text) {
+  const std::size_t by = text.find_first_of(u"xX");
+  if (by == std::u16string_view::npos) return std::nullopt;
+  const auto columns = ParseWholeNumber(text.substr(0, by), 1, MaxTileSide);
+  const auto rows = ParseWholeNumber(text.substr(by + 1), 1, MaxTileSide);
+  if (!columns || !rows) return std::nullopt;
+  return PageLayout{*columns, *rows, DefaultGap};
 }
 
 std::optional<Rgb> ParseColour(std::u16string_view text) {
@@ -128,8 +146,8 @@ bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view lowerSuf
 }
 
 // Checks the placeholders and the extension; empty when the pattern is fine.
-std::optional<std::string> OutputPatternProblem(std::u16string_view pattern, std::int32_t count,
-                                                FileFormat& format) {
+std::optional<std::string> OutputPatternProblem(std::u16string_view pattern,
+                                                const SheetRequest& request, FileFormat& format) {
   if (pattern.empty()) return "OUTPUT is empty";
   bool year = false;
   bool month = false;
@@ -152,10 +170,22 @@ std::optional<std::string> OutputPatternProblem(std::u16string_view pattern, std
   } else {
     return "OUTPUT " + Quoted(pattern) + " must end in .png or .bmp";
   }
-  if (count > 1 && !(year && month)) {
-    return "with --count above 1, OUTPUT must contain both %Y and %m";
+  if (request.FileCount() > 1 && !(year && month)) {
+    if (!request.pages) return "with --count above 1, OUTPUT must contain both %Y and %m";
+    return "with more than one page (" + std::to_string(request.FileCount()) +
+           " here), OUTPUT must contain both %Y and %m";
   }
   return std::nullopt;
+}
+
+// A file's picture within the encoder's limit on both sides.
+std::optional<std::string> PageSizeProblem(const SheetRequest& request) {
+  const PageLayout layout = request.pages.value_or(PageLayout{});
+  const std::int64_t width = std::int64_t{layout.Width()} * request.scale;
+  const std::int64_t height = std::int64_t{layout.Height()} * request.scale;
+  if (width <= MaxPageSide && height <= MaxPageSide) return std::nullopt;
+  return "a page of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels is above the limit of " + std::to_string(MaxPageSide) + " pixels on a side";
 }
 
 }  // namespace
@@ -167,6 +197,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   std::optional<Key> listing;
   std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
   std::optional<std::u16string> sheetOption;
+  std::optional<std::int32_t> gapPixels;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::u16string_view argument = arguments[i];
     std::u16string_view name = argument;
@@ -237,7 +268,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         request.monthText = value;
         break;
       case Key::Count:
-        if (const auto count = ParseCount(value)) {
+        if (const auto count = ParseWholeNumber(value, 1, MaxCount)) {
           request.count = *count;
         } else {
           return UsageError{"bad count " + Quoted(value) + ": expected a whole number from 1 to " +
@@ -273,6 +304,32 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::SaturdayRed:
         request.options.SaturdayRed = true;
         break;
+      case Key::Scale:
+        if (const auto scale = ParseWholeNumber(value, 1, MaxScale)) {
+          request.scale = *scale;
+        } else {
+          return UsageError{"bad scale " + Quoted(value) + ": expected a whole number from 1 to " +
+                            std::to_string(MaxScale)};
+        }
+        break;
+      case Key::Tile:
+        if (const auto layout = ParseTile(value)) {
+          request.pages = *layout;
+        } else {
+          return UsageError{"bad tile " + Quoted(value) +
+                            ": expected COLSxROWS, each a whole number from 1 to " +
+                            std::to_string(MaxTileSide) + " (4x3, say)"};
+        }
+        break;
+      case Key::Gap:
+        if (const auto gap = ParseWholeNumber(value, 0, MaxGap)) {
+          gapPixels = *gap;
+        } else {
+          return UsageError{"bad gap " + Quoted(value) +
+                            ": expected a whole number of pixels from 0 to " +
+                            std::to_string(MaxGap)};
+        }
+        break;
     }
   }
   if (listing) {
@@ -287,11 +344,23 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
     return PrintHolidays{request.national, request.holidaysPath, listedYears->first,
                          listedYears->second};
   }
+  if (gapPixels) {
+    if (!request.pages) return UsageError{"--gap needs --tile"};
+    request.pages->gap = *gapPixels;
+  }
+  if (auto problem = PageSizeProblem(request)) return UsageError{std::move(*problem)};
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
-  if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
+  if (auto problem = OutputPatternProblem(request.outputPattern, request, request.format)) {
     return UsageError{std::move(*problem)};
   }
   return request;
+}
+
+std::size_t SheetRequest::FileCount() const {
+  const auto sheets = static_cast<std::size_t>(count);
+  if (!pages) return sheets;
+  const auto perPage = static_cast<std::size_t>(pages->SheetsPerPage());
+  return (sheets + perPage - 1) / perPage;
 }
 
 std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_view caption) {
