@@ -63,6 +63,39 @@ void PackRow(const std::uint8_t* from, std::size_t width, std::uint8_t* to) {
   to[whole] = static_cast<std::uint8_t>(last);
 }
 
+// Packs a row of 8-bit indexes with each repeated `scale` times, run by run: a page's rows are
+// long runs of one colour, whole bytes of which are one value.
+void PackScaledRow(const std::uint8_t* indexes, std::size_t width, std::size_t scale, int bits,
+                   std::uint8_t* to) {
+  const auto depth = static_cast<std::size_t>(bits);
+  const std::size_t perByte = 8 / depth;
+  const std::size_t placeShift = depth == 1 ? 3 : depth == 2 ? 2 : depth == 4 ? 1 : 0;
+  // One pixel's bits, from the top of its byte down.
+  const auto put = [&](std::size_t pixel, unsigned index) {
+    const std::size_t shift = 8 - depth * ((pixel & (perByte - 1)) + 1);
+    to[pixel >> placeShift] = static_cast<std::uint8_t>(to[pixel >> placeShift] | index << shift);
+  };
+  std::memset(to, 0, (width * scale * depth + 7) / 8);
+  std::size_t at = 0;  // in scaled pixels
+  for (std::size_t x = 0; x < width;) {
+    const std::uint8_t index = indexes[x];
+    std::size_t end = x + 1;
+    while (end < width && indexes[end] == index) ++end;
+    std::size_t count = (end - x) * scale;
+    x = end;
+    if (index == 0) {  // the bytes are zero already
+      at += count;
+      continue;
+    }
+    for (; count > 0 && (at & (perByte - 1)) != 0; --count) put(at++, index);
+    // The index in every place of a byte: 0xFF / (2^bits - 1) has a 1 at the foot of each place.
+    const auto whole = static_cast<std::uint8_t>(index * (0xFFu / ((1u << depth) - 1)));
+    std::memset(to + (at >> placeShift), whole, count >> placeShift);
+    at += count >> placeShift << placeShift;
+    for (count &= perByte - 1; count > 0; --count) put(at++, index);
+  }
+}
+
 // One scanline of RGB pixels, each repeated `scale` times, under the Sub filter: a pixel's
 // repeats are zeros.
 void RgbScanline(const Rgb* row, std::size_t width, std::int32_t scale, std::uint8_t* line) {
@@ -146,14 +179,13 @@ SheetEncoder::SheetEncoder(SheetEncoding encoding) : encoding_(encoding) {
 SheetEncoder::~SheetEncoder() = default;
 
 std::span<const std::uint8_t> SheetEncoder::Encode(const SheetCanvas& canvas) {
-  if (!Encode(canvas.View(), 1, file_)) return {};
-  return file_;
+  return Encode(canvas.View(), 1, file_);
 }
 
-bool SheetEncoder::Encode(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file) {
-  if (encoding_ != SheetEncoding::Bmp) return Png(picture, scale, file);
-  Bmp(picture, scale, file);
-  return true;
+std::span<const std::uint8_t> SheetEncoder::Encode(RgbPixels picture, std::int32_t scale,
+                                                   std::vector<std::uint8_t>& room) {
+  if (encoding_ != SheetEncoding::Bmp) return Png(picture, scale, room);
+  return Bmp(picture, scale, room);
 }
 
 // A sheet without a background picture has at most five colours: as palette indexes its rows
@@ -168,32 +200,46 @@ bool SheetEncoder::ToPaletteIndexes(RgbPixels picture) {
   std::array<std::uint32_t, Slots> keys{};
   std::array<std::uint8_t, Slots> indexes;
   paletteSize_ = 0;
-  const std::size_t count =
-      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-  indexes_.resize(count);
-  std::uint8_t* index = indexes_.data();
-  const Rgb* pixel = picture.pixels;
-  std::uint32_t lastKey = 0;
-  std::uint8_t lastIndex = 0;
-  for (std::size_t i = 0; i < count; ++i, ++pixel) {
-    const std::uint32_t key =
-        1u << 24 | std::uint32_t{pixel->r} << 16 | std::uint32_t{pixel->g} << 8 | pixel->b;
-    if (key != lastKey) {
+  const auto width = static_cast<std::size_t>(picture.width);
+  indexes_.resize(width * static_cast<std::size_t>(picture.height));
+  for (std::size_t y = 0; y < static_cast<std::size_t>(picture.height); ++y) {
+    std::uint8_t* index = indexes_.data() + y * width;
+    if (sameAsAbove_[y]) {
+      std::memcpy(index, index - width, width);
+      continue;
+    }
+    const Rgb* pixels = picture.pixels + y * width;
+    // Run by run: a page's rows are long runs of one colour.
+    for (std::size_t x = 0; x < width;) {
+      const Rgb colour = pixels[x];
+      const std::uint32_t key =
+          1u << 24 | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
       std::uint32_t slot = (key * 0x9E3779B1u) >> 22;  // [0, 1023]
       while (keys[slot] != key && keys[slot] != 0) slot = (slot + 1) % Slots;
       if (keys[slot] == 0) {
         if (paletteSize_ == 256) return false;
         keys[slot] = key;
         indexes[slot] = static_cast<std::uint8_t>(paletteSize_);
-        std::memcpy(&palette_[3 * paletteSize_], pixel, 3);
+        std::memcpy(&palette_[3 * paletteSize_], &colour, 3);
         ++paletteSize_;
       }
-      lastKey = key;
-      lastIndex = indexes[slot];
+      const std::uint8_t found = indexes[slot];
+      index[x++] = found;
+      while (x < width && pixels[x] == colour) index[x++] = found;
     }
-    index[i] = lastIndex;
   }
   return true;
+}
+
+// Rows the same as the one above are copied instead of made again: a sheet has runs of them
+// between its weeks and below its grid.
+void SheetEncoder::MarkRowsSameAsAbove(RgbPixels picture) {
+  const auto width = static_cast<std::size_t>(picture.width);
+  sameAsAbove_.assign(static_cast<std::size_t>(picture.height), false);
+  for (std::size_t y = 1; y < sameAsAbove_.size(); ++y) {
+    const Rgb* row = picture.pixels + y * width;
+    sameAsAbove_[y] = std::memcmp(row, row - width, width * sizeof(Rgb)) == 0;
+  }
 }
 
 // A sheet's few colours fit in 1, 2 or 4 bits a pixel, which leaves the compressor a half or less
@@ -210,12 +256,8 @@ void SheetEncoder::PaletteScanline(const std::uint8_t* indexes, std::size_t widt
                                    std::int32_t scale, int bits, std::uint8_t* line) {
   *line++ = PngFilterNone;
   if (scale > 1) {
-    const auto repeats = static_cast<std::size_t>(scale);
-    scaledIndexes_.resize(width * repeats);
-    std::uint8_t* to = scaledIndexes_.data();
-    for (std::size_t x = 0; x < width; ++x, to += repeats) std::memset(to, indexes[x], repeats);
-    indexes = scaledIndexes_.data();
-    width *= repeats;
+    PackScaledRow(indexes, width, static_cast<std::size_t>(scale), bits, line);
+    return;
   }
   switch (bits) {
     case 1:
@@ -232,7 +274,9 @@ void SheetEncoder::PaletteScanline(const std::uint8_t* indexes, std::size_t widt
   }
 }
 
-bool SheetEncoder::Png(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file) {
+std::span<const std::uint8_t> SheetEncoder::Png(RgbPixels picture, std::int32_t scale,
+                                                std::vector<std::uint8_t>& file) {
+  MarkRowsSameAsAbove(picture);
   const bool palette = encoding_ == SheetEncoding::FilePng && ToPaletteIndexes(picture);
   const int bits = palette ? BitsPerIndex() : 8;
   const auto width = static_cast<std::size_t>(picture.width);
@@ -247,7 +291,9 @@ bool SheetEncoder::Png(RgbPixels picture, std::int32_t scale, std::vector<std::u
   rows_.resize(groupsPerBatch * rowGroup);
 
   // Room for the whole of a sheet's compressed rows, and to start with for a page's.
-  file.resize(PngHeadRoom + 12 + compressor_->Bound(std::min(rawSize, 4 * ScanlineBatch)) + 12);
+  const std::size_t start =
+      PngHeadRoom + 12 + compressor_->Bound(std::min(rawSize, 4 * ScanlineBatch)) + 12;
+  if (file.size() < start) file.resize(start);
   std::uint8_t* at = file.data();
   std::memcpy(at, PngSignature, sizeof PngSignature);
   at += sizeof PngSignature;
@@ -264,11 +310,15 @@ bool SheetEncoder::Png(RgbPixels picture, std::int32_t scale, std::vector<std::u
 
   const auto idat = static_cast<std::size_t>(at - file.data());
   std::size_t used = idat + 8;
-  if (!compressor_->Begin()) return false;
+  if (!compressor_->Begin()) return {};
   for (std::size_t y = 0; y < height;) {
     const std::size_t groups = std::min(groupsPerBatch, height - y);
     for (std::size_t k = 0; k < groups; ++k, ++y) {
       std::uint8_t* line = rows_.data() + k * rowGroup;
+      if (k > 0 && sameAsAbove_[y]) {
+        std::memcpy(line, line - rowGroup, rowGroup);
+        continue;
+      }
       if (palette) {
         PaletteScanline(indexes_.data() + y * width, width, scale, bits, line);
       } else {
@@ -279,28 +329,30 @@ bool SheetEncoder::Png(RgbPixels picture, std::int32_t scale, std::vector<std::u
       }
     }
     if (!compressor_->Deflate({rows_.data(), groups * rowGroup}, y == height, file, used)) {
-      return false;
+      return {};
     }
   }
-  file.resize(used + 4 + 12);  // the checksum and the end chunk
+  if (file.size() < used + 16) file.resize(used + 16);  // the checksum and the end chunk
   at = CloseChunk(file.data() + idat, "IDAT", used - idat - 8);
-  CloseChunk(at, "IEND", 0);
-  return true;
+  at = CloseChunk(at, "IEND", 0);
+  return {file.data(), static_cast<std::size_t>(at - file.data())};
 }
 
-void SheetEncoder::Bmp(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file) {
+std::span<const std::uint8_t> SheetEncoder::Bmp(RgbPixels picture, std::int32_t scale,
+                                                std::vector<std::uint8_t>& file) {
   const auto width = static_cast<std::size_t>(picture.width);
   const auto repeats = static_cast<std::size_t>(scale);
   const std::size_t scaledWidth = width * repeats;
   const std::size_t scaledHeight = static_cast<std::size_t>(picture.height) * repeats;
   const std::size_t row = (3 * scaledWidth + 3) / 4 * 4;  // rows end on four-byte boundaries
-  file.resize(BmpHeader + row * scaledHeight);
+  const std::size_t size = BmpHeader + row * scaledHeight;
+  if (file.size() < size) file.resize(size);
 
   std::uint8_t* at = file.data();
   std::memset(at, 0, BmpHeader);
   at[0] = 'B';
   at[1] = 'M';
-  PutLittle(at + 2, static_cast<std::uint32_t>(file.size()), 4);
+  PutLittle(at + 2, static_cast<std::uint32_t>(size), 4);
   PutLittle(at + 10, BmpHeader, 4);  // where the pixels start
   PutLittle(at + 14, 40, 4);         // the size of the info header
   PutLittle(at + 18, static_cast<std::uint32_t>(scaledWidth), 4);
@@ -325,6 +377,7 @@ void SheetEncoder::Bmp(RgbPixels picture, std::int32_t scale, std::vector<std::u
     std::memset(to, 0, row - 3 * scaledWidth);
     for (std::size_t copy = 1; copy < repeats; ++copy) std::memcpy(line - copy * row, line, row);
   }
+  return {file.data(), size};
 }
 
 QByteArray EncodeSheet(const SheetCanvas& canvas, SheetEncoding encoding) {

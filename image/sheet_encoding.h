@@ -33,25 +33,30 @@ class SheetEncoder {
   // The canvas's file, valid until the next call; empty when the compressor failed.
   std::span<const std::uint8_t> Encode(const SheetCanvas& canvas);
   // The file of `picture` with every pixel an N x N block of its colour (N = `scale`, 1 or more),
-  // nothing smoothed, written over `file`, which keeps its room from one call to the next. False
-  // when the compressor failed. Precondition: both sides times N are at most MaxPageSide.
-  bool Encode(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file);
+  // nothing smoothed, written at the start of `room`, which is made larger when it is too small
+  // and is never made smaller, so that one buffer serves file after file. Empty when the
+  // compressor failed. Precondition: both sides times N are at most MaxPageSide.
+  std::span<const std::uint8_t> Encode(RgbPixels picture, std::int32_t scale,
+                                       std::vector<std::uint8_t>& room);
 
  private:
   struct Compressor;
 
+  void MarkRowsSameAsAbove(RgbPixels picture);
   bool ToPaletteIndexes(RgbPixels picture);
   int BitsPerIndex() const;
-  bool Png(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file);
+  std::span<const std::uint8_t> Png(RgbPixels picture, std::int32_t scale,
+                                    std::vector<std::uint8_t>& room);
   void PaletteScanline(const std::uint8_t* indexes, std::size_t width, std::int32_t scale, int bits,
                        std::uint8_t* line);
-  void Bmp(RgbPixels picture, std::int32_t scale, std::vector<std::uint8_t>& file);
+  std::span<const std::uint8_t> Bmp(RgbPixels picture, std::int32_t scale,
+                                    std::vector<std::uint8_t>& room);
 
   SheetEncoding encoding_;
-  std::unique_ptr<Compressor> compressor_;   // PNG only
-  std::vector<std::uint8_t> indexes_;        // the unscaled picture's palette indexes
-  std::vector<std::uint8_t> scaledIndexes_;  // one row of them, each repeated N times
-  std::vector<std::uint8_t> rows_;           // PNG scanlines, each after its filter byte
+  std::unique_ptr<Compressor> compressor_;  // PNG only
+  std::vector<char> sameAsAbove_;           // by row of the unscaled picture
+  std::vector<std::uint8_t> indexes_;       // the unscaled picture's palette indexes
+  std::vector<std::uint8_t> rows_;          // PNG scanlines, each after its filter byte
   std::vector<std::uint8_t> file_;
   std::array<std::uint8_t, 3 * 256> palette_{};
   std::size_t paletteSize_ = 0;

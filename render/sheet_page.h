@@ -28,18 +28,22 @@ struct PageLayout {
   std::int32_t Top(std::int32_t cell) const { return cell / columns * (SheetCanvas::Height + gap); }
 };
 
-// One page of sheets. Its gaps and the cells no sheet is laid in keep the background colour.
+// One page of sheets, made in the background colour. Laying a sheet writes its cell only, so the
+// gaps keep the background from page to page.
 class SheetPage {
  public:
   SheetPage(const PageLayout& layout, Rgb background);
 
-  // Background colour everywhere, for the next page.
-  void Clear();
   void Lay(std::int32_t cell, const SheetCanvas& sheet);
+  // The background colour in cell `first` and every cell after it: a page that is not filled
+  // shows none of the sheets laid there before.
+  void ClearFrom(std::int32_t first);
 
   RgbPixels View() const { return {pixels_.data(), layout_.Width(), layout_.Height()}; }
 
  private:
+  Rgb* CellStart(std::int32_t cell);
+
   PageLayout layout_;
   Rgb background_;
   std::vector<Rgb> pixels_;

@@ -29,7 +29,8 @@ constexpr std::size_t Nobody = SIZE_MAX;
 
 struct Slot {
   std::string target;
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> room;  // kept from file to file
+  std::span<const std::uint8_t> bytes;
   std::optional<RunOutcome> failure;
 };
 
@@ -103,8 +104,8 @@ std::variant<std::u16string, MonthTexts> Pipeline::Draw(Workbench& bench) {
   const std::size_t sheets =
       bench.page ? static_cast<std::size_t>(batch_.request.pages->SheetsPerPage()) : 1;
   std::u16string firstCaption;
-  if (bench.page) bench.page->Clear();
-  for (std::size_t cell = 0; cell < sheets && sheetsDrawn_ < batch_.count; ++cell) {
+  std::size_t cell = 0;
+  for (; cell < sheets && sheetsDrawn_ < batch_.count; ++cell) {
     auto caption = ResetAndDrawSheet(bench.canvas, batch_.background, batch_.request.options,
                                      texts_.year, texts_.month, batch_.holidays);
     if (!caption) return texts_;
@@ -112,6 +113,7 @@ std::variant<std::u16string, MonthTexts> Pipeline::Draw(Workbench& bench) {
     if (bench.page) bench.page->Lay(static_cast<std::int32_t>(cell), bench.canvas);
     if (++sheetsDrawn_ < batch_.count) texts_ = StepMonthTexts(std::move(texts_));
   }
+  if (bench.page) bench.page->ClearFrom(static_cast<std::int32_t>(cell));
   return firstCaption;
 }
 
@@ -142,7 +144,8 @@ bool Pipeline::Produce(Workbench& bench) {
     slot.target =
         Utf16ToUtf8(ExpandOutputPattern(batch_.request.outputPattern, std::get<0>(drawn)));
     const RgbPixels pixels = bench.page ? bench.page->View() : bench.canvas.View();
-    if (!bench.encoder.Encode(pixels, batch_.request.scale, slot.bytes)) {
+    slot.bytes = bench.encoder.Encode(pixels, batch_.request.scale, slot.room);
+    if (slot.bytes.empty()) {
       slot.failure = RunOutcome{ExitWriteFailed, "cannot encode \"" + slot.target + "\""};
     }
   }
