@@ -3,7 +3,8 @@
 # at --scale 2, in turn with the same run at scale 1, each in a fresh folder: medians of CPU and
 # wall time, and of the CPU ratio pair by pair (four times the pixels). Then the peak resident
 # memory of runs of 24 of the largest pages allowed (9x9 sheets, gap 57, scale 12: 16380 x 15840
-# pixels), plain and over a picture of many colours, beside a one-sheet run.
+# pixels), plain and over a picture of many colours (bench/many_colours.png, a smooth 101 x 96
+# picture that stands in for a photo), and of 4 of them as BMP, beside a one-sheet run.
 #   bench/page_run.sh [BINARY] [RUNS]
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -20,40 +21,30 @@ measure() {
   awk -v peak="$(cat "$out/peak")" '{ print $1, $2 + $3, peak }' "$out/time" >> "$out/$name"
 }
 
-# run NAME ARGUMENTS...: the tool in a fresh folder, its files removed afterwards.
+# run NAME EXTENSION ARGUMENTS...: the tool in a fresh folder, its files removed afterwards.
 run() {
-  local name="$1" folder
-  shift
+  local name="$1" extension="$2" folder
+  shift 2
   folder="$(mktemp -d -p "$out")"
-  measure "$name" "$binary" "$@" -o "$folder/%Y-%m.png"
+  measure "$name" "$binary" "$@" -o "$folder/%Y-%m.$extension"
   rm -rf "$folder"
 }
 
 century=(--year 2024 --month 01 --count 1200)
-run warmup "${century[@]}" --scale 2
+run warmup png "${century[@]}" --scale 2
 for _ in $(seq "$runs"); do
-  run scale1 "${century[@]}"
-  run scale2 "${century[@]}" --scale 2
+  run scale1 png "${century[@]}"
+  run scale2 png "${century[@]}" --scale 2
 done
 
-# A photo stands in as a smooth picture of many colours: a BMP written here, 101 x 96.
-python3 - "$out/photo.bmp" <<'PY'
-import struct, sys
-w, h = 101, 96
-row = (3 * w + 3) // 4 * 4
-data = b"".join(bytes(b for x in range(w) for b in ((200 - y) % 256, x * y // 40 % 256,
-                                                   (2 * x + y) % 256)) + b"\0" * (row - 3 * w)
-                for y in reversed(range(h)))
-header = struct.pack("<2sIHHIIiiHHIIiiII", b"BM", 54 + len(data), 0, 0, 54, 40, w, h, 1, 24, 0,
-                     len(data), 2835, 2835, 0, 0)
-open(sys.argv[1], "wb").write(header + data)
-PY
 largest=(--year 2000 --month 01 --count 1944 --tile 9x9 --gap 57 --scale 12)
 for _ in 1 2 3; do
-  run one --year 2024 --month 01
-  run largest "${largest[@]}"
-  run largest_photo "${largest[@]}" --background "$out/photo.bmp"
+  run one png --year 2024 --month 01
+  run largest png "${largest[@]}"
+  run largest_photo png "${largest[@]}" --background "$ROOT/bench/many_colours.png"
 done
+# Four such pages as BMP, 742 MiB each, once: 3 GB on the disk for a moment.
+run largest_bmp bmp --year 2000 --month 01 --count 324 --tile 9x9 --gap 57 --scale 12
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 column() { cut -d' ' -f"$2" "$out/$1" | median; }
@@ -68,5 +59,7 @@ printf '  plain         %.3f s CPU, %.3f s wall\n' "$(column largest 2)" "$(colu
 printf '  over a photo  %.3f s CPU, %.3f s wall\n' "$(column largest_photo 2)" \
   "$(column largest_photo 1)"
 awk -v one="$(column one 3)" -v plain="$(column largest 3)" -v photo="$(column largest_photo 3)" \
-  'BEGIN { printf "peak resident memory: 1 sheet %.1f MiB, 24 largest pages %.1f MiB, over a photo %.1f MiB\n",
-    one / 1024, plain / 1024, photo / 1024 }'
+  -v bmp="$(column largest_bmp 3)" 'BEGIN {
+    printf "peak resident memory: 1 sheet %.1f MiB, 24 largest pages %.1f MiB, over a photo %.1f MiB\n",
+      one / 1024, plain / 1024, photo / 1024
+    printf "  4 largest pages as BMP %.1f MiB\n", bmp / 1024 }'

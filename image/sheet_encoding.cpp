@@ -292,7 +292,7 @@ std::span<const std::uint8_t> SheetEncoder::Png(RgbPixels picture, std::int32_t 
 
   // Room for the whole of a sheet's compressed rows, and to start with for a page's.
   const std::size_t start =
-      PngHeadRoom + 12 + compressor_->Bound(std::min(rawSize, 4 * ScanlineBatch)) + 12;
+      PngHeadRoom + 12 + compressor_->Bound(std::min(rawSize, ScanlineBatch)) + 12;
   if (file.size() < start) file.resize(start);
   std::uint8_t* at = file.data();
   std::memcpy(at, PngSignature, sizeof PngSignature);

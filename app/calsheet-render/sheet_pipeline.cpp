@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t RingSize = 32;
 // Large pages get fewer places, so that the files waiting to be written stay within this many
 // bytes; two at the least, one written while the next is encoded.
-constexpr std::size_t RingBytes = std::size_t{256} << 20;
+constexpr std::size_t RingBytes = std::size_t{64} << 20;
 // Writing a file takes the calling thread longer than drawing and encoding a sheet take one
 // worker; a second covers a slower machine or a picture of many colours.
 constexpr unsigned MaxWorkers = 2;
