@@ -281,7 +281,9 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
 
   SheetRequest request;
   bool haveOutput = false;
-  std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
+  // Set by --print-holidays. A plain pair, as GCC at -Os warns that an optional one may be read
+  // unset.
+  std::pair<std::int32_t, std::int32_t> listedYears{};
   std::optional<std::int32_t> gapPixels;
   for (const auto& option : given) {
     if ((option.key.uses & use) == 0) {
@@ -298,8 +300,9 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::PrintNational:
         break;
       case Key::PrintHolidays:
-        listedYears = ParseYears(value);
-        if (!listedYears) {
+        if (const auto years = ParseYears(value)) {
+          listedYears = *years;
+        } else {
           return UsageError{"bad years " + Quoted(value) +
                             ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
         }
@@ -381,8 +384,8 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   }
   if (use == NationalListing) return PrintNational{request.national};
   if (use == HolidayListing) {
-    return PrintHolidays{request.national, request.holidaysPath, listedYears->first,
-                         listedYears->second};
+    return PrintHolidays{request.national, request.holidaysPath, listedYears.first,
+                         listedYears.second};
   }
   if (gapPixels) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
