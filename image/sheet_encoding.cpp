@@ -96,6 +96,30 @@ void PackScaledRow(const std::uint8_t* indexes, std::size_t width, std::size_t s
   }
 }
 
+// One scanline of palette indexes, each repeated `scale` times. Indexes do not predict one another:
+// no filter.
+void PaletteScanline(const std::uint8_t* indexes, std::size_t width, std::int32_t scale, int bits,
+                     std::uint8_t* line) {
+  *line++ = PngFilterNone;
+  if (scale > 1) {
+    PackScaledRow(indexes, width, static_cast<std::size_t>(scale), bits, line);
+    return;
+  }
+  switch (bits) {
+    case 1:
+      PackRow<1>(indexes, width, line);
+      return;
+    case 2:
+      PackRow<2>(indexes, width, line);
+      return;
+    case 4:
+      PackRow<4>(indexes, width, line);
+      return;
+    default:
+      std::memcpy(line, indexes, width);
+  }
+}
+
 // One scanline of RGB pixels, each repeated `scale` times, under the Sub filter: a pixel's
 // repeats are zeros.
 void RgbScanline(const Rgb* row, std::size_t width, std::int32_t scale, std::uint8_t* line) {
@@ -249,29 +273,6 @@ int SheetEncoder::BitsPerIndex() const {
   if (paletteSize_ <= 4) return 2;
   if (paletteSize_ <= 16) return 4;
   return 8;
-}
-
-// Indexes do not predict one another: no filter.
-void SheetEncoder::PaletteScanline(const std::uint8_t* indexes, std::size_t width,
-                                   std::int32_t scale, int bits, std::uint8_t* line) {
-  *line++ = PngFilterNone;
-  if (scale > 1) {
-    PackScaledRow(indexes, width, static_cast<std::size_t>(scale), bits, line);
-    return;
-  }
-  switch (bits) {
-    case 1:
-      PackRow<1>(indexes, width, line);
-      return;
-    case 2:
-      PackRow<2>(indexes, width, line);
-      return;
-    case 4:
-      PackRow<4>(indexes, width, line);
-      return;
-    default:
-      std::memcpy(line, indexes, width);
-  }
 }
 
 std::span<const std::uint8_t> SheetEncoder::Png(RgbPixels picture, std::int32_t scale,

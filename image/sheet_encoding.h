@@ -47,8 +47,6 @@ class SheetEncoder {
   int BitsPerIndex() const;
   std::span<const std::uint8_t> Png(RgbPixels picture, std::int32_t scale,
                                     std::vector<std::uint8_t>& room);
-  void PaletteScanline(const std::uint8_t* indexes, std::size_t width, std::int32_t scale, int bits,
-                       std::uint8_t* line);
   std::span<const std::uint8_t> Bmp(RgbPixels picture, std::int32_t scale,
                                     std::vector<std::uint8_t>& room);
 
