@@ -1,0 +1,13 @@
+#pragma once
+
+#include "calendar/holiday_entry.h"
+#include "calendar/national_table.h"
+
+namespace calsheet {
+
+// Whether the entry marks a day in some year under the table: a month of 1 to 12 with a day that
+// month has in some year (02/29 included) or one of the table's rule codes; under the law's table
+// also an entry naming a holiday of the law after "*". Read as the sheets read it.
+bool MarksSomeDay(const HolidayEntry& entry, NationalTable table);
+
+}  // namespace calsheet
