@@ -76,14 +76,19 @@ void Form1::SaveHolidays() {
   }
   const std::string& bytes = std::get<std::string>(text);
   // Written beside the file and renamed over it, so that a failure leaves the old file whole.
+  // Unbuffered: through a buffer, a write that stops short on a full disk or at a size limit
+  // leaves no error behind, and the commit would rename the cut file into place.
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     failed(file.errorString());
     return;
   }
-  if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    const QString reason = file.errorString();
+  const auto size = static_cast<qint64>(bytes.size());
+  const qint64 written = file.write(bytes.data(), size);
+  if (written != size) {
+    const QString reason = written >= 0 && file.error() == QFileDevice::NoError
+                               ? QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(size)
+                               : file.errorString();
     file.cancelWriting();
     failed(reason);
     return;
