@@ -117,7 +117,7 @@ void Form1::BuildControls() {
   Command2->setToolTip(QStringLiteral("Close the window"));
   Command3->setToolTip(QStringLiteral("Paste a picture as the background"));
   Command4->setToolTip(QStringLiteral("Draw the month in the boxes"));
-  Command7->setToolTip(QStringLiteral("Draw the month, then step to the next"));
+  Command7->setToolTip(QStringLiteral("Draw, then step to the next month"));
   Check1->setToolTip(QStringLiteral("White halo around the day numbers"));
   Check2->setToolTip(QStringLiteral("Draw the grid lines"));
   Check3->setToolTip(QStringLiteral("White halo around the grid lines"));
