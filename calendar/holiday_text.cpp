@@ -68,8 +68,7 @@ namespace {
 
 constexpr char16_t ByteOrderMark = u'\uFEFF';
 
-std::optional<const char*> NotALine(std::u16string_view entry, std::string_view utf8,
-                                    bool first) {
+std::optional<const char*> NotALine(std::u16string_view entry, std::string_view utf8, bool first) {
   if (entry.find(u'\n') != std::u16string_view::npos) return "holds a line break";
   if (entry.ends_with(u'\r')) return "ends in a carriage return";
   if (first && entry.starts_with(ByteOrderMark)) return "begins with a byte-order mark";

@@ -8,8 +8,8 @@ namespace calsheet {
 
 QString AskForHolidaysFile(QWidget& parent, HolidaysFileDialog purpose, const QString& folder) {
   const bool saving = purpose == HolidaysFileDialog::Save;
-  QFileDialog dialog(&parent, saving ? QStringLiteral("Save Holidays") : QStringLiteral("Load Holidays"),
-                     folder);
+  QFileDialog dialog(
+      &parent, saving ? QStringLiteral("Save Holidays") : QStringLiteral("Load Holidays"), folder);
   dialog.setObjectName(QStringLiteral("HolidaysFileDialog"));
   dialog.setNameFilters(
       {QStringLiteral("Holidays files (*.txt)"), QStringLiteral("All files (*)")});

@@ -86,9 +86,10 @@ void Form1::SaveHolidays() {
   const auto size = static_cast<qint64>(bytes.size());
   const qint64 written = file.write(bytes.data(), size);
   if (written != size) {
-    const QString reason = written >= 0 && file.error() == QFileDevice::NoError
-                               ? QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(size)
-                               : file.errorString();
+    const QString reason =
+        written >= 0 && file.error() == QFileDevice::NoError
+            ? QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(size)
+            : file.errorString();
     file.cancelWriting();
     failed(reason);
     return;
@@ -120,9 +121,8 @@ void Form1::TakeHolidays(std::span<const HolidayEntry> entries) {
   std::copy_if(entries.begin(), entries.end(), std::back_inserter(kept),
                [](const HolidayEntry& entry) { return !IsBlankLine(entry); });
   // In the list's own order first, so that each entry goes in at the end.
-  std::stable_sort(kept.begin(), kept.end(), [](const HolidayEntry& a, const HolidayEntry& b) {
-    return OrdinalLess(a, b);
-  });
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const HolidayEntry& a, const HolidayEntry& b) { return OrdinalLess(a, b); });
   List1->Clear();
   for (const HolidayEntry& entry : kept) List1->Add(entry);
 }

@@ -64,7 +64,7 @@ std::optional<QImage> DroppedPicture(const QMimeData& data) {
 }
 
 std::optional<std::vector<HolidayEntry>> DroppedHolidays(const QMimeData& data,
-                                                        NationalTable table) {
+                                                         NationalTable table) {
   for (const QString& path : LocalFiles(data)) {
     if (auto entries = HolidaysInFile(path, table)) return entries;
   }
@@ -106,9 +106,9 @@ class WindowDrops final : public QObject {
   // read whole to decide.
   Dropped Decided(QEvent::Type type, const QMimeData& data) {
     if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
-    decided_ = MayCarryPicture(data)                                 ? Dropped::Picture
+    decided_ = MayCarryPicture(data)                                   ? Dropped::Picture
                : DroppedHolidays(data, window_.National()).has_value() ? Dropped::Holidays
-                                                                        : Dropped::Nothing;
+                                                                       : Dropped::Nothing;
     decidedFor_ = &data;
     return decided_;
   }

@@ -59,8 +59,7 @@ TEST(IsBlankLine, BlanksAndTabsAlone) {
 }
 
 TEST(HolidaysFileText, OneLineAnEntryInTheGivenOrder) {
-  const std::vector<HolidayEntry> entries{u"12/24  イブ", u"01/01 *元日", u"a\rb", u"",
-                                          u"  "};
+  const std::vector<HolidayEntry> entries{u"12/24  イブ", u"01/01 *元日", u"a\rb", u"", u"  "};
   auto written = HolidaysFileText(entries);
   ASSERT_TRUE(std::holds_alternative<std::string>(written));
   EXPECT_EQ(std::get<std::string>(written),
@@ -79,7 +78,9 @@ TEST(HolidaysFileText, RefusesAnEntryThatWouldNotReadBack) {
       {"line break", {u"01/01  a", u"02/02  b\nc"}, "entry 2 holds a line break"},
       {"carriage return at the end", {u"03/03  c\r"}, "entry 1 ends in a carriage return"},
       {"byte-order mark first", {u"\uFEFF01/01  a"}, "entry 1 begins with a byte-order mark"},
-      {"unpaired surrogate", {u"01/01  a", u"04/04  \xD800"}, "entry 2 holds an unpaired surrogate"},
+      {"unpaired surrogate",
+       {u"01/01  a", u"04/04  \xD800"},
+       "entry 2 holds an unpaired surrogate"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -88,8 +88,11 @@ class HolidaysDropTest : public QObject {
         << int(NationalTable::Table) << "Form1"
         << QStringList{u"01/01 *元日"_qs, u"03/SYN  spring"_qs, u"12/24  Eve"_qs};
     QTest::newRow("CRLF and a byte-order mark, on the holiday list")
-        << QByteArray("\xEF\xBB\xBF" "02/29  Leap\r\n05/05  Kids\r\n") << int(NationalTable::Table)
-        << "List1" << QStringList{u"02/29  Leap"_qs, u"05/05  Kids"_qs};
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "02/29  Leap\r\n05/05  Kids\r\n")
+        << int(NationalTable::Table) << "List1"
+        << QStringList{u"02/29  Leap"_qs, u"05/05  Kids"_qs};
     QTest::newRow("on a text box, which takes no file the window takes")
         << QByteArray("04/01  Fools\n") << int(NationalTable::Table) << "Text5"
         << QStringList{u"04/01  Fools"_qs};
@@ -145,8 +148,8 @@ class HolidaysDropTest : public QObject {
   void anyOtherFileIsRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("table");
-    QTest::newRow("notes in prose") << QByteArray("2001/03 notes\nbuy milk\n")
-                                    << int(NationalTable::Table);
+    QTest::newRow("notes in prose")
+        << QByteArray("2001/03 notes\nbuy milk\n") << int(NationalTable::Table);
     QTest::newRow("empty file") << QByteArray() << int(NationalTable::Table);
     QTest::newRow("blank lines alone") << QByteArray("\n  \n\t\n") << int(NationalTable::Table);
     QTest::newRow("one line that marks no day")

@@ -132,8 +132,9 @@ class HolidaysFileTest : public QObject {
     QFETCH(int, table);
     const auto national = NationalTable(table);
     // Blank lines hold no entry; a duplicate stays, as the file says it twice.
-    const QStringList file{u"03/07  Party"_qs, u""_qs,          u"03/SYN*春分の日"_qs,
-                           u"  \t"_qs,         u"03/07  Party"_qs, u"02/30  never"_qs};
+    const QStringList file{u"03/07  Party"_qs,    u""_qs,
+                           u"03/SYN*春分の日"_qs, u"  \t"_qs,
+                           u"03/07  Party"_qs,    u"02/30  never"_qs};
     Form1 form(March2001, national, Entries(file));
     const QStringList kept =
         Sorted({u"03/07  Party"_qs, u"03/SYN*春分の日"_qs, u"03/07  Party"_qs, u"02/30  never"_qs});
@@ -262,9 +263,9 @@ class HolidaysFileTest : public QObject {
     form.LoadHolidays();
     QCOMPARE(chosen.purposes.front(), HolidaysFileDialog::Load);
     QVERIFY(boxes.texts.isEmpty());
-    const QStringList loaded = Sorted({u"03/07  Party"_qs, u"03/SYN*春分の日"_qs,
-                                       u"03/07  Other party"_qs, u"3/2  Doll festival"_qs,
-                                       u"03/07  Party"_qs});
+    const QStringList loaded =
+        Sorted({u"03/07  Party"_qs, u"03/SYN*春分の日"_qs, u"03/07  Other party"_qs,
+                u"3/2  Doll festival"_qs, u"03/07  Party"_qs});
     QCOMPARE(Items(*form.List1), loaded);
     QCOMPARE(form.List1->SelectedCount(), 0u);
     QCOMPARE(Shown(form), before);
@@ -277,9 +278,12 @@ class HolidaysFileTest : public QObject {
   void failedLoadSaysWhyAndKeepsTheList_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such file") << "missing" << "cannot open";
-    QTest::newRow("a folder") << "folder" << "cannot read";
-    QTest::newRow("not UTF-8") << "latin-1" << "is not UTF-8 text";
+    QTest::newRow("no such file") << "missing"
+                                  << "cannot open";
+    QTest::newRow("a folder") << "folder"
+                              << "cannot read";
+    QTest::newRow("not UTF-8") << "latin-1"
+                               << "is not UTF-8 text";
   }
   void failedLoadSaysWhyAndKeepsTheList() {
     QFETCH(QString, how);
@@ -424,7 +428,8 @@ class HolidaysFileTest : public QObject {
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, form.List1->viewport()->mapToGlobal(at));
     QApplication::sendEvent(form.List1->viewport(), &click);
     QTRY_VERIFY(pick.Answered());
-    QCOMPARE(offered, (QStringList{u"Save Holidays...\tCtrl+S"_qs, u"Load Holidays...\tCtrl+O"_qs}));
+    QCOMPARE(offered,
+             (QStringList{u"Save Holidays...\tCtrl+S"_qs, u"Load Holidays...\tCtrl+O"_qs}));
     QTRY_COMPARE(Items(*form.List1), QStringList{u"06/06  from the menu"_qs});
     QCOMPARE(chosen.purposes, std::vector{HolidaysFileDialog::Load});
   }

@@ -21,18 +21,30 @@ class TooltipsTest : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("GP Copy") << "Command1" << "GP &Copy" << QRect(200, 8, 65, 25);
-    QTest::newRow("Quit") << "Command2" << "&Quit" << QRect(344, 72, 65, 25);
-    QTest::newRow("GP Paste") << "Command3" << "GP &Paste" << QRect(200, 40, 65, 25);
-    QTest::newRow("Exec") << "Command4" << "&Exec" << QRect(8, 56, 65, 25);
-    QTest::newRow("Exec&Inc") << "Command7" << "Exec&&&Inc" << QRect(200, 72, 65, 25);
-    QTest::newRow("halo of the numbers") << "Check1" << "数字の縁取り(&1)" << QRect(272, 8, 137, 12);
-    QTest::newRow("grid") << "Check2" << "枠線(&2)" << QRect(272, 24, 137, 12);
-    QTest::newRow("halo of the grid") << "Check3" << "枠線の縁取り(&3)" << QRect(288, 40, 121, 12);
-    QTest::newRow("red Saturdays") << "Check4" << "土曜日を赤にする(&4)" << QRect(272, 56, 137, 12);
-    QTest::newRow("Delete") << "Command5" << "&Delete" << QRect(8, 136, 65, 25);
-    QTest::newRow("Insert national") << "Command8" << "In&sert" << QRect(136, 136, 65, 25);
-    QTest::newRow("Insert custom") << "Command6" << "I&nsert" << QRect(8, 80, 65, 25);
+    QTest::newRow("GP Copy") << "Command1"
+                             << "GP &Copy" << QRect(200, 8, 65, 25);
+    QTest::newRow("Quit") << "Command2"
+                          << "&Quit" << QRect(344, 72, 65, 25);
+    QTest::newRow("GP Paste") << "Command3"
+                              << "GP &Paste" << QRect(200, 40, 65, 25);
+    QTest::newRow("Exec") << "Command4"
+                          << "&Exec" << QRect(8, 56, 65, 25);
+    QTest::newRow("Exec&Inc") << "Command7"
+                              << "Exec&&&Inc" << QRect(200, 72, 65, 25);
+    QTest::newRow("halo of the numbers") << "Check1"
+                                         << "数字の縁取り(&1)" << QRect(272, 8, 137, 12);
+    QTest::newRow("grid") << "Check2"
+                          << "枠線(&2)" << QRect(272, 24, 137, 12);
+    QTest::newRow("halo of the grid") << "Check3"
+                                      << "枠線の縁取り(&3)" << QRect(288, 40, 121, 12);
+    QTest::newRow("red Saturdays") << "Check4"
+                                   << "土曜日を赤にする(&4)" << QRect(272, 56, 137, 12);
+    QTest::newRow("Delete") << "Command5"
+                            << "&Delete" << QRect(8, 136, 65, 25);
+    QTest::newRow("Insert national") << "Command8"
+                                     << "In&sert" << QRect(136, 136, 65, 25);
+    QTest::newRow("Insert custom") << "Command6"
+                                   << "I&nsert" << QRect(8, 80, 65, 25);
   }
   void eachControlHasADistinctShortTip() {
     QFETCH(QString, control);
