@@ -1,8 +1,9 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -104,7 +105,8 @@ TEST(CalsheetCommandLine, HelpFitsEightyColumns) {
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(Start(program, {"-h"}).out, help.out);
     std::size_t start = 0;
-    for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
       EXPECT_LE(end - start, 80u) << help.out.substr(start, end - start);
     }
   }
@@ -126,6 +128,37 @@ TEST(CalsheetCommandLine, BadUsageExitsTwoWithOneLineAndAHint) {
   }
 }
 
+// A holidays file that cannot be read: one line naming it, status 2 and no window, answered
+// before a display is looked for.
+TEST(CalsheetCommandLine, UnreadableHolidaysFileIsOneLineAndStatusTwo) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string missing = std::string(folder) + "/missing.txt";
+  const std::string latin1 = std::string(folder) + "/latin1.txt";
+  std::FILE* file = std::fopen(latin1.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("12/24  No\xEBl\n", file);
+  std::fclose(file);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{missing, "cannot open holidays file"}, Case{folder, "cannot read holidays file"},
+        Case{latin1, "is not UTF-8 text"}}) {
+    SCOPED_TRACE(c.path);
+    const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", c.path});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("calsheet: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  std::remove(latin1.c_str());
+  rmdir(folder);
+}
+
 // No display, or one that does not exist: one line with the window system's reason and status 1,
 // where Qt alone would abort after lines of advice.
 TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {
@@ -137,6 +170,7 @@ TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {
   const Case cases[] = {
       {"no display", {}, {}},
       {"no display, the law's table", {}, {"--national", "law"}},
+      {"no display, a holidays file", {}, {"--holidays", "/dev/null"}},
       {"a display that does not exist", {"DISPLAY=:97"}, {}},
   };
   for (const Case& c : cases) {
@@ -174,8 +208,7 @@ TEST(CalsheetCommandLine, EveryPrintingOptionReportsAFailedWrite) {
       SCOPED_TRACE(std::string(c.name) + " " + c.arguments.front() + " " + reason);
       const ProgramRun run = Start(c.program, c.arguments, {{}, out});
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err,
-                std::string(c.name) + ": cannot write standard output: " + reason + "\n");
+      EXPECT_EQ(run.err, std::string(c.name) + ": cannot write standard output: " + reason + "\n");
     }
   }
 }

@@ -628,7 +628,8 @@ TEST_F(CalsheetRenderTest, ListingIntoAClosedPipeEndsQuietly) {
 
 TEST_F(CalsheetRenderTest, BadNationalAndListingOptions) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-      {{"--national", "laws", "-o", "x.png"}, "bad value \"laws\" for --national: expected table or law"},
+      {{"--national", "laws", "-o", "x.png"},
+       "bad value \"laws\" for --national: expected table or law"},
       {{"--print-holidays", "99"}, "bad years \"99\""},
       {{"--print-holidays", "2027:2026"}, "bad years \"2027:2026\""},
       {{"--print-holidays", "2026:"}, "bad years"},

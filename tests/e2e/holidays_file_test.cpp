@@ -3,6 +3,7 @@
 // calsheet-render reads and prints.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <fstream>
@@ -90,9 +91,11 @@ TEST_F(HolidaysFileTest, StartedWithAFileCopiesWhatTheToolDrawsFromIt) {
 
 TEST_F(HolidaysFileTest, AFileThatCannotBeReadOpensNoWindow) {
   const std::filesystem::path missing = Scratch("missing.txt");
-  const ToolResult started =
-      RunTool({CALSHEET_BINARY, "--holidays", missing.string()}, {"PATH=/usr/bin:/bin"});
-  EXPECT_EQ(started.status, 2) << started.Describe();
+  // With a display to open a window on, and none opened.
+  const ToolResult started = RunTool({CALSHEET_BINARY, "--holidays", missing.string()},
+                                     ProgramEnvironment(desktop_->ClientEnvironment()));
+  ASSERT_TRUE(WIFEXITED(started.status)) << started.Describe();
+  EXPECT_EQ(WEXITSTATUS(started.status), 2) << started.Describe();
   EXPECT_EQ(Lines(started.err).size(), 1u) << started.err;
   EXPECT_NE(started.err.find(missing.string()), std::string::npos) << started.err;
   EXPECT_TRUE(desktop_->FindWindows("^[0-9]{4}/[0-9]{2}$").empty());
