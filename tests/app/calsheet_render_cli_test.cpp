@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -590,8 +591,16 @@ TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
     file += "01/01  an entry of the first of January " + std::to_string(i) + "\n";
   }
   WriteInput("many.txt", file);
+  // AddressSanitizer holds freed memory back for a while, which would hide what the tool keeps.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string saved = sanitizer != nullptr ? sanitizer : "";
+  if (sanitizer != nullptr) {
+    ::setenv("ASAN_OPTIONS",
+             (saved + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
+  }
   const ToolRun year = RunTool({"--holidays", Input("many.txt"), "--print-holidays", "2026"});
   const ToolRun range = RunTool({"--holidays", Input("many.txt"), "--print-holidays", "100:9999"});
+  if (sanitizer != nullptr) ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
   ASSERT_EQ(year.status, 0) << year.err;
   ASSERT_EQ(range.status, 0) << range.err;
   EXPECT_GT(range.out.size(), 9900u * 100u * 30u);
