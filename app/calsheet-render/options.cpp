@@ -326,7 +326,8 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
     return UsageError{std::move(*problem)};
   }
   if (request.options.OutlineGrid && !request.options.GridLines) {
-    request.warnings.push_back("--outline-grid draws nothing with --no-grid: the halo needs the grid");
+    request.warnings.push_back(
+        "--outline-grid draws nothing with --no-grid: the halo needs the grid");
   }
   return request;
 }

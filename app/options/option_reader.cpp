@@ -38,8 +38,7 @@ std::optional<std::string> ValueProblem(const OptionText& text, std::string_view
   for (std::size_t i = 0; i < choices.size(); ++i) {
     expected += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + std::string(choices[i]);
   }
-  return "bad value " + Quoted(value) + " for " + std::string(text.name) + ": expected " +
-         expected;
+  return "bad value " + Quoted(value) + " for " + std::string(text.name) + ": expected " + expected;
 }
 
 // The words of `text` in lines of at most `width` columns (a longer word stands alone).
@@ -51,7 +50,8 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
     const std::string_view word = text.substr(start, end - start);
     start = end + 1;
     if (word.empty()) continue;
-    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width) lines.emplace_back();
+    if (!lines.back().empty() && lines.back().size() + 1 + word.size() > width)
+      lines.emplace_back();
     if (!lines.back().empty()) lines.back() += ' ';
     lines.back() += word;
   }

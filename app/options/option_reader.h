@@ -14,8 +14,8 @@ struct OptionText {
   // The value's name in the help; empty when the option takes none. Choices separated by "|"
   // ("table|law") are the only values accepted.
   std::string_view value;
-  std::string_view meaning;   // one sentence; the help wraps it
-  std::string_view alias{};   // a short spelling such as "-o"
+  std::string_view meaning;  // one sentence; the help wraps it
+  std::string_view alias{};  // a short spelling such as "-o"
 };
 
 // A program's option: a new option is one more row of its table, and one more case where the

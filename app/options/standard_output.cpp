@@ -23,8 +23,8 @@ int StandardOutput::Finish(std::string_view program) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) error_ = errno != 0 ? errno : EIO;
   }
   if (error_ == 0) return 0;
-  const std::string line = std::string(program) + ": cannot write standard output: " +
-                           std::strerror(error_) + "\n";
+  const std::string line =
+      std::string(program) + ": cannot write standard output: " + std::strerror(error_) + "\n";
   std::fputs(line.c_str(), stderr);
   return 1;
 }

@@ -1,6 +1,6 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -105,7 +105,8 @@ TEST(CalsheetCommandLine, HelpFitsEightyColumns) {
     EXPECT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(Start(program, {"-h"}).out, help.out);
     std::size_t start = 0;
-    for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos; start = end + 1) {
+    for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
       EXPECT_LE(end - start, 80u) << help.out.substr(start, end - start);
     }
   }
