@@ -159,6 +159,26 @@ TEST(CalsheetCommandLine, UnreadableHolidaysFileIsOneLineAndStatusTwo) {
   rmdir(folder);
 }
 
+// The lines of a holidays file that mark no day are named as calsheet-render names them, before
+// the window opens (here it cannot, having no display).
+TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/holidays.txt";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("01/01  New Year\n02/30  never\n", file);
+  std::fclose(file);
+  const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string warning = "calsheet: " + path + ":2: ";
+  EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("marks no day"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\ncalsheet: cannot open a display: "), std::string::npos) << run.err;
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
 // No display, or one that does not exist: one line with the window system's reason and status 1,
 // where Qt alone would abort after lines of advice.
 TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {

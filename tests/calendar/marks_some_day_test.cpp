@@ -50,5 +50,25 @@ TEST(MarksSomeDay, EveryNationalEntryMarksADayUnderItsTable) {
   }
 }
 
+TEST(CheckHolidayLines, NamesEachLineThatMarksNoDay) {
+  const std::vector<HolidayEntry> entries{u"01/01  New Year", u"",          u"02/30  never",
+                                          u"  ",              u"3/2  Doll", u"07/07  Tanabata"};
+  const auto warnings = CheckHolidayLines(entries, NationalTable::Table);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(warnings[0].line, 3u);
+  EXPECT_EQ(warnings[0].message, "\"02/30  never\" marks no day in any year");
+  EXPECT_EQ(warnings[1].line, 5u);
+  EXPECT_TRUE(CheckHolidayLines(SortedNationalEntries(NationalTable::Law), NationalTable::Law)
+                  .empty());
+}
+
+TEST(CheckHolidayLines, ShowsALongLineByItsStart) {
+  const HolidayEntry line = u"13/01  " + std::u16string(100000, u'x');
+  const auto warnings = CheckHolidayLines({&line, 1}, NationalTable::Table);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_LT(warnings[0].message.size(), 100u);
+  EXPECT_EQ(warnings[0].message.rfind("\"13/01  xxx", 0), 0u);
+}
+
 }  // namespace
 }  // namespace calsheet
