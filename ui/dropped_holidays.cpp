@@ -10,9 +10,9 @@
 namespace calsheet {
 namespace {
 
-// Read while the drag passes over the window, so a file of many holidays but no more: a
-// thousand years of daily entries stay below it.
-constexpr qint64 LargestHolidaysFile = 16 * 1024 * 1024;
+// Read whole while the drag passes over the window, where 4 MiB take under 0.1 s: some 200 000
+// entries, beyond any list a user keeps. Ctrl+O reads a larger file.
+constexpr qint64 LargestHolidaysFile = 4 * 1024 * 1024;
 
 }  // namespace
 

@@ -179,6 +179,19 @@ class HolidaysDropTest : public QObject {
     QVERIFY(boxes.texts.isEmpty());
   }
 
+  void aFileLargerThanADropReadsIsRefusedButLoads() {
+    QTemporaryDir folder;
+    QByteArray bytes;
+    while (bytes.size() <= 4 * 1024 * 1024) bytes += "01/01  a holiday of many\n";
+    const QString path = Write(folder, u"huge.txt"_qs, bytes);
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    QVERIFY(!DropOn(form, *Files({path})).dropAccepted);
+    QCOMPARE(Items(*form.List1), before);
+    QVERIFY(form.LoadHolidaysFile(path));
+    QCOMPARE(form.List1->Count(), std::size_t(bytes.count('\n')));
+  }
+
   void notesRefusedAsTheDragEnters() {
     // So that the drag shows the no-drop cursor before the user lets go.
     QTemporaryDir folder;
