@@ -41,14 +41,13 @@ class HolidaysFileTest : public CalsheetWindowTest {
     desktop_->Focus(dialogs.front());
     desktop_->Keys({"ctrl+a"});
     desktop_->Type(path.string());
-    // The name box may offer completions of what was typed; Enter first closes that list.
-    int presses = 0;
-    if (!WaitUntil([&] {
-          if (presses++ < 3) desktop_->Keys({"Return"});
-          return desktop_->FindWindows("^" + title + "$").empty();
-        })) {
-      throw HarnessError("the dialog \"" + title + "\" stayed open");
+    // The name box may offer completions of what was typed; Enter then first closes that list.
+    const auto closed = [&] { return desktop_->FindWindows("^" + title + "$").empty(); };
+    for (int press = 0; press < 3 && !closed(); ++press) {
+      desktop_->Keys({"Return"});
+      if (WaitUntil(closed, std::chrono::seconds(2))) break;
     }
+    if (!closed()) throw HarnessError("the dialog \"" + title + "\" stayed open");
     desktop_->Focus(window_);
   }
 
