@@ -1,6 +1,5 @@
 #include "ui/holidays_file_dialog.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 

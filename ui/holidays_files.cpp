@@ -2,7 +2,6 @@
 // are those that calsheet-render --holidays reads, read here by the same reader.
 
 #include <QAction>
-#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
