@@ -1,42 +1,71 @@
 #include "calendar/holiday_listing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_marks.h"
+#include "calendar/law_official_names.h"
 #include "calendar/numeric_value.h"
 
 namespace calsheet {
+namespace {
 
-std::vector<ListedHoliday> ListHolidays(std::span<const HolidayEntry> entries, NationalTable table,
-                                        std::int32_t first, std::int32_t last) {
+// A name goes on one line of every format.
+std::u16string CleanName(std::u16string_view name) {
+  std::u16string clean(name);
+  for (char16_t& unit : clean) {
+    if (unit < 0x20 || unit == 0x7F || unit == 0x2028 || unit == 0x2029) unit = u' ';
+  }
+  return clean;
+}
+
+bool IsTableRow(std::u16string_view entry) {
+  return std::ranges::find(NationalHolidayTable, entry) != NationalHolidayTable.end();
+}
+
+}  // namespace
+
+bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
+                          std::int32_t first, std::int32_t last,
+                          const std::function<bool(const ListedHoliday&)>& sink,
+                          HolidayNames names) {
   const HolidayFields holidays = ReadHolidayFields(entries, table);
-  std::vector<ListedHoliday> listed;
+  // Under the built-in table an entry is the table's own when it equals one of the table's rows.
+  std::vector<bool> tableRow(entries.size());
+  if (table == NationalTable::Table) {
+    for (std::size_t i = 0; i < entries.size(); ++i) tableRow[i] = IsTableRow(entries[i]);
+  }
   for (std::int32_t year = first; year <= last; ++year) {
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
     for (std::int32_t month = 1; month <= 12; ++month) {
-      std::array<std::u16string, 32> names;
-      std::array<bool, 32> marked{};
-      const auto add = [&](std::int32_t day, std::u16string_view name) {
-        const auto index = static_cast<std::size_t>(day);
-        if (marked[index]) names[index] += u"; ";
-        names[index] += name;
-        marked[index] = true;
-      };
+      std::array<ListedHoliday, 32> days;
       MarkHolidays(
           holidays, yearText, WholeNumberText(month, 2),
-          [&](std::int32_t day, const law::LawDay& lawDay) { add(day, lawDay.name); },
+          [&](std::int32_t day, const law::LawDay& lawDay) {
+            ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+            listed.names.push_back(CleanName(names == HolidayNames::Official
+                                                  ? law::OfficialName(year, month, day, lawDay.name)
+                                                  : lawDay.name));
+            listed.national = true;
+          },
           [&](std::int32_t day, const EntryFields& entry) {
-            add(day, EntryCaption(entries[entry.position]));
+            ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+            listed.names.push_back(CleanName(EntryCaption(entries[entry.position])));
+            if (tableRow[entry.position]) listed.national = true;
           });
-      for (std::int32_t day = 1; day < static_cast<std::int32_t>(names.size()); ++day) {
-        if (!marked[static_cast<std::size_t>(day)]) continue;
-        listed.push_back({year, month, day, std::move(names[static_cast<std::size_t>(day)])});
+      for (std::int32_t day = 1; day < static_cast<std::int32_t>(days.size()); ++day) {
+        ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+        if (listed.names.empty()) continue;
+        listed.year = year;
+        listed.month = month;
+        listed.day = day;
+        if (!sink(listed)) return false;
       }
     }
   }
-  return listed;
+  return true;
 }
 
 }  // namespace calsheet

@@ -1,24 +1,73 @@
 #include "app/calsheet-render/holiday_print.h"
 
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
 #include "app/calsheet-render/run_entries.h"
 #include "calendar/holiday_listing.h"
-#include "calendar/text_encoding.h"
 
 namespace calsheet::render_tool {
+namespace {
 
-RunOutcome PrintHolidayDays(const PrintHolidays& request, std::FILE* out) {
+// The last second that a four-digit year holds: 9999-12-31T23:59:59Z.
+constexpr std::int64_t LastStampTime = 253402300799;
+
+// SOURCE_DATE_EPOCH, when set, stands for the time of writing, so that the same listing is the
+// same file byte for byte.
+std::optional<std::int64_t> StampTime(std::string& problem) {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (epoch == nullptr) {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  }
+  const std::string_view text(epoch);
+  std::int64_t seconds = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9' || seconds > LastStampTime) break;
+    seconds = seconds * 10 + (digit - '0');
+  }
+  const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+  if (!digitsOnly || seconds > LastStampTime) {
+    problem = "bad SOURCE_DATE_EPOCH \"" + std::string(text) +
+              "\": expected seconds since 1970 up to the end of 9999";
+    return std::nullopt;
+  }
+  return seconds;
+}
+
+bool WriteAll(std::FILE* out, const std::string& bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+}
+
+}  // namespace
+
+RunOutcome PrintHolidayDays(const PrintHolidays& request, std::FILE* out,
+                            const std::string& version) {
+  holiday_formats::ListingSource source{request.national, request.first, request.last, version};
+  if (request.format == holiday_formats::ListingFormat::Ics) {
+    std::string problem;
+    const std::optional<std::int64_t> stamp = StampTime(problem);
+    if (!stamp) return {ExitBadInput, problem};
+    source.stampTime = *stamp;
+  }
   auto entries = RunEntries(request.holidaysPath, request.national);
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }
-  const auto listed = ListHolidays(std::get<std::vector<HolidayEntry>>(entries), request.national,
-                                   request.first, request.last);
-  for (const ListedHoliday& day : listed) {
-    std::fprintf(out, "%04d-%02d-%02d\t%s\n", day.year, day.month, day.day,
-                 Utf16ToUtf8(day.names).c_str());
-  }
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    return {ExitWriteFailed, "cannot write the holidays to standard output"};
+  const auto writer = holiday_formats::MakeHolidayWriter(request.format, source);
+  const auto failed = [] {
+    return RunOutcome{ExitWriteFailed,
+                      std::string("cannot write standard output: ") + std::strerror(errno)};
+  };
+  if (!WriteAll(out, writer->Begin())) return failed();
+  const bool listed = ForEachListedHoliday(
+      std::get<std::vector<HolidayEntry>>(entries), request.national, request.first, request.last,
+      [&](const ListedHoliday& day) { return WriteAll(out, writer->Record(day)); }, request.names);
+  if (!listed || !WriteAll(out, writer->End()) || std::fflush(out) != 0 || std::ferror(out)) {
+    return failed();
   }
   return {};
 }

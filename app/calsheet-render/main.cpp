@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
 
   if (const auto* print = std::get_if<PrintHolidays>(&command)) {
-    const RunOutcome outcome = PrintHolidayDays(*print, stdout);
+    const RunOutcome outcome = PrintHolidayDays(*print, stdout, CALSHEET_VERSION);
     if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
     return ExitWritten;
   }

@@ -25,6 +25,8 @@ enum class Key {
   PrintNational,
   National,
   PrintHolidays,
+  Format,
+  Names,
 };
 
 struct OptionSpec {
@@ -33,7 +35,7 @@ struct OptionSpec {
   bool takesValue;
 };
 
-constexpr std::array<OptionSpec, 17> Options{{
+constexpr std::array<OptionSpec, 19> Options{{
     {u"--year", Key::Year, true},
     {u"--month", Key::Month, true},
     {u"--count", Key::Count, true},
@@ -51,6 +53,8 @@ constexpr std::array<OptionSpec, 17> Options{{
     {u"--print-national", Key::PrintNational, false},
     {u"--national", Key::National, true},
     {u"--print-holidays", Key::PrintHolidays, true},
+    {u"--format", Key::Format, true},
+    {u"--names", Key::Names, true},
 }};
 
 constexpr std::int32_t FirstYear = 100;
@@ -167,6 +171,10 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   std::optional<Key> listing;
   std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
   std::optional<std::u16string> sheetOption;
+  // Options of --print-holidays alone.
+  std::optional<std::u16string> holidaysListingOption;
+  std::optional<holiday_formats::ListingFormat> format;
+  std::optional<HolidayNames> names;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::u16string_view argument = arguments[i];
     std::u16string_view name = argument;
@@ -199,8 +207,12 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
 
     const bool listingOption = option->key == Key::National || option->key == Key::Holidays ||
                                option->key == Key::PrintNational ||
-                               option->key == Key::PrintHolidays;
+                               option->key == Key::PrintHolidays ||
+                               option->key == Key::Format || option->key == Key::Names;
     if (!listingOption && !sheetOption) sheetOption = name;
+    if ((option->key == Key::Format || option->key == Key::Names) && !holidaysListingOption) {
+      holidaysListingOption = name;
+    }
     switch (option->key) {
       case Key::Help:
       case Key::Version:
@@ -228,6 +240,21 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
           request.national = *table;
         } else {
           return UsageError{"bad national table " + Quoted(value) + ": expected table or law"};
+        }
+        break;
+      case Key::Format:
+        format = holiday_formats::ListingFormatNamed(value);
+        if (!format) {
+          return UsageError{"bad format " + Quoted(value) + ": expected tsv, csv, json or ics"};
+        }
+        break;
+      case Key::Names:
+        if (value == u"law") {
+          names = HolidayNames::Law;
+        } else if (value == u"official") {
+          names = HolidayNames::Official;
+        } else {
+          return UsageError{"bad names " + Quoted(value) + ": expected law or official"};
         }
         break;
       case Key::Year:
@@ -275,17 +302,27 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         break;
     }
   }
+  if (holidaysListingOption && listing != Key::PrintHolidays) {
+    return UsageError{Utf16ToUtf8(*holidaysListingOption) + " goes with --print-holidays only"};
+  }
+  if (names && request.national != NationalTable::Law) {
+    return UsageError{"--names goes with --national law only"};
+  }
   if (listing) {
     const bool national = *listing == Key::PrintNational;
     const std::string allowed = national
                                     ? "--print-national takes no other arguments but --national"
                                     : "--print-holidays takes no other arguments but "
-                                      "--national and --holidays";
+                                      "--national, --holidays, --format and --names";
     if (sheetOption) return UsageError{allowed + " (not " + Utf16ToUtf8(*sheetOption) + ")"};
     if (national && request.holidaysPath) return UsageError{allowed + " (not --holidays)"};
     if (national) return PrintNational{request.national};
-    return PrintHolidays{request.national, request.holidaysPath, listedYears->first,
-                         listedYears->second};
+    return PrintHolidays{request.national,
+                         request.holidaysPath,
+                         listedYears->first,
+                         listedYears->second,
+                         format.value_or(holiday_formats::ListingFormat::Tsv),
+                         names.value_or(HolidayNames::Law)};
   }
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
@@ -337,6 +374,7 @@ std::string UsageText() {
                   -o OUTPUT
   calsheet-render [--national TABLE] --print-national
   calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS
+                  [--format FORMAT] [--names NAMES]
   calsheet-render --help | --version
 
 Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it, into a PNG or BMP
@@ -362,6 +400,10 @@ file. No display is needed.
   --print-national           print the national holiday entries, one per line
   --print-holidays YEARS     print the days that the sheets of YEARS (YEAR or FIRST:LAST)
                              mark as holidays, one per line: YYYY-MM-DD, a tab, the names
+  --format FORMAT            how --print-holidays writes the days: tsv (default), csv,
+                             json, or ics, an iCalendar file for calendar programs
+  --names NAMES              with --national law: law, the law's names (default), or
+                             official, the names of the government's published list
 
 Exit status: 0 when every sheet was written, 1 when writing failed, 2 for bad usage or input.
 )";

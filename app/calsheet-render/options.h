@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "app/holiday_formats/holiday_writer.h"
+#include "calendar/holiday_listing.h"
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
 #include "render/rgb.h"
@@ -42,6 +44,8 @@ struct PrintHolidays {
   std::optional<std::u16string> holidaysPath;
   std::int32_t first = 0;
   std::int32_t last = 0;
+  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
+  HolidayNames names = HolidayNames::Law;
 };
 
 struct UsageError {
