@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include "calendar/text_encoding.h"
@@ -22,12 +23,15 @@ std::string Serialized(icalcomponent* component) {
   return serialized;
 }
 
-icaltimetype DateOf(const std::chrono::year_month_day& date) {
-  icaltimetype time = icaltime_null_date();
-  time.year = static_cast<int>(date.year());
-  time.month = static_cast<int>(static_cast<unsigned>(date.month()));
-  time.day = static_cast<int>(static_cast<unsigned>(date.day()));
-  return time;
+// A DATE value read by libical from its digits: a date made from an icaltimetype past the year
+// 3000 is written as 00000000T000000, while this way every year to 9999 is kept.
+icalproperty* DateProperty(icalproperty_kind kind, const std::chrono::year_month_day& date) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%04d%02u%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  icalproperty* property = icalproperty_new(kind);
+  icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, digits));
+  return property;
 }
 
 }  // namespace
@@ -79,10 +83,13 @@ std::string IcsWriter::Record(const ListedHoliday& day) {
       event.get(), icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
                        static_cast<std::time_t>(source_.stampTime), 0,
                        icaltimezone_get_utc_timezone())));
-  icalcomponent_add_property(event.get(), icalproperty_new_dtstart(DateOf(date)));
-  // A date of five digits cannot be written; a DATE start without an end lasts the day.
+  icalcomponent_add_property(event.get(), DateProperty(ICAL_DTSTART_PROPERTY, date));
+  // A date of five digits cannot be written: the last day of 9999 lasts a day by its duration.
   if (next.year() <= year{9999}) {
-    icalcomponent_add_property(event.get(), icalproperty_new_dtend(DateOf(next)));
+    icalcomponent_add_property(event.get(), DateProperty(ICAL_DTEND_PROPERTY, next));
+  } else {
+    icalcomponent_add_property(event.get(),
+                               icalproperty_new_duration(icaldurationtype_from_int(24 * 60 * 60)));
   }
   const std::string summary = JoinedNames(day);
   icalcomponent_add_property(event.get(), icalproperty_new_summary(summary.c_str()));
