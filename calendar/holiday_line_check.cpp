@@ -27,8 +27,13 @@ bool IsBlank(std::u16string_view line) {
   return std::ranges::all_of(line, [](char16_t unit) { return unit == u' ' || unit == u'\t'; });
 }
 
+// A line of a megabyte would make a warning of a megabyte: a long one is shown by its start.
 std::string Quoted(std::u16string_view text) {
-  return "\"" + Utf16ToUtf8(text) + "\"";
+  constexpr std::size_t Shown = 40;
+  if (text.size() <= Shown) return "\"" + Utf16ToUtf8(text) + "\"";
+  std::size_t cut = Shown;
+  if (text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut;  // keep a pair whole
+  return "\"" + Utf16ToUtf8(text.substr(0, cut)) + "...\"";
 }
 
 const char* TableName(NationalTable table) {

@@ -101,6 +101,16 @@ TEST(HolidayLineCheck, WarnsByLineAndSaysNothingOfBlankLines) {
   EXPECT_EQ(law[1].line, 6u);
 }
 
+TEST(HolidayLineCheck, ALongLineIsShownByItsStart) {
+  // 39 characters, then a character of two code units across the cut.
+  const std::vector<HolidayEntry> entries{u"13/01  " + std::u16string(32, u'x') + u"\U0001F600" +
+                                          std::u16string(1000, u'y')};
+  const std::vector<HolidayLineWarning> warnings = CheckHolidayLines(entries, T);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].message,
+            "\"13/01  " + std::string(32, 'x') + "...\" marks no day in any year");
+}
+
 TEST(HolidayLineCheck, TheNationalTablesThemselvesDrawNoWarning) {
   for (const NationalTable table : {T, L}) {
     EXPECT_TRUE(CheckHolidayLines(SortedNationalEntries(table), table).empty());
