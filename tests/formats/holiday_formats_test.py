@@ -25,6 +25,7 @@ CUSTOM_LINES = [
     '01/07  "quoted" and a lone "',
     "01/08  back\\slash and a last\\",
     "01/09  a\ttab",
+    "01/14    blanks at both ends  ",
     "01/13 *" + "長い名前" * 30,
     "02/11  custom on a holiday",
     "03/02  Doll festival, 雛祭り",
@@ -136,6 +137,7 @@ class FormatsAgreeWithTsv(unittest.TestCase):
         self.assertEqual(days["2026-01-07"], '"quoted" and a lone "')
         self.assertEqual(days["2026-01-08"], "back\\slash and a last\\")
         self.assertEqual(days["2026-01-09"], "a tab")
+        self.assertEqual(days["2026-01-14"], "  blanks at both ends  ")
         self.assertEqual(days["2026-04-03"], "xx" + GRIN * 40)
         self.assertEqual(days["2026-01-13"], "長い名前" * 30)
 
