@@ -139,7 +139,7 @@ std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTa
     const icaltimetype start = icalcomponent_get_dtstart(event);
     const char* summary = icalcomponent_get_summary(event);
     const char* uid = icalcomponent_get_uid(event);
-    if (!start.is_date || summary == nullptr || uid == nullptr) {
+    if (!start.is_date || uid == nullptr) {
       good = false;
       break;
     }
@@ -149,7 +149,8 @@ std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTa
         std::string(date, 4) + std::string(date + 5, 2) + std::string(date + 8, 2) + "-" +
         Utf16ToUtf8(NationalTableName(table)) + "@calsheet";
     good = uids.insert(uid).second && uid == expectedUid;
-    days.push_back({date, summary, std::nullopt});
+    // A value of blanks alone is read as no value at all.
+    days.push_back({date, summary == nullptr ? "" : summary, std::nullopt});
   }
   icalcomponent_free(calendar);
   if (!good) return std::nullopt;
