@@ -400,10 +400,10 @@ file. No display is needed.
   --print-national           print the national holiday entries, one per line
   --print-holidays YEARS     print the days that the sheets of YEARS (YEAR or FIRST:LAST)
                              mark as holidays, one per line: YYYY-MM-DD, a tab, the names
-  --format FORMAT            how --print-holidays writes the days: tsv (default), csv,
-                             json, or ics, an iCalendar file for calendar programs
-  --names NAMES              with --national law: law, the law's names (default), or
-                             official, the names of the government's published list
+  --format FORMAT            how --print-holidays writes: tsv (default),
+                             csv, json, or ics for calendar programs
+  --names NAMES              law (default) or official: the law's names or
+                             the published list's (with --national law)
 
 Exit status: 0 when every sheet was written, 1 when writing failed, 2 for bad usage or input.
 )";

@@ -65,6 +65,8 @@ check "any file for --holidays" "calsheet-render --holidays " \
 check "PNG or BMP files for -o" "calsheet-render -o " "photo.PNG scan.bmp sheets"
 check "PNG or BMP files for --output=" "calsheet-render --year 2024 --output=s" "scan.bmp sheets"
 check "the tables for --national" "calsheet-render --national " "law table"
+check "the formats for --format" "calsheet-render --print-holidays 2026 --format " "csv ics json tsv"
+check "the names for --names=" "calsheet-render --national law --names=o" "official"
 check "nothing for free text" "calsheet-render --year " ""
 check "nothing for a colour" "calsheet-render --background-colour " ""
 check "nothing after --help" "calsheet-render --help " ""
