@@ -11,13 +11,8 @@
 namespace calsheet {
 namespace {
 
-// A name goes on one line of every format.
-std::u16string CleanName(std::u16string_view name) {
-  std::u16string clean(name);
-  for (char16_t& unit : clean) {
-    if (unit < 0x20 || unit == 0x7F || unit == 0x2028 || unit == 0x2029) unit = u' ';
-  }
-  return clean;
+bool BreaksALine(char16_t unit) {
+  return unit < u' ' || unit == u'\x7f' || unit == u'\u2028' || unit == u'\u2029';
 }
 
 bool IsTableRow(std::u16string_view entry) {
@@ -26,9 +21,16 @@ bool IsTableRow(std::u16string_view entry) {
 
 }  // namespace
 
+std::u16string CleanedName(std::u16string_view name) {
+  std::u16string cleaned(name);
+  for (char16_t& unit : cleaned) {
+    if (BreaksALine(unit)) unit = u' ';
+  }
+  return cleaned;
+}
+
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
-                          std::int32_t first, std::int32_t last,
-                          const std::function<bool(const ListedHoliday&)>& sink,
+                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
                           HolidayNames names) {
   const HolidayFields holidays = ReadHolidayFields(entries, table);
   // Under the built-in table an entry is the table's own when it equals one of the table's rows.
@@ -36,23 +38,27 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
   if (table == NationalTable::Table) {
     for (std::size_t i = 0; i < entries.size(); ++i) tableRow[i] = IsTableRow(entries[i]);
   }
+  std::array<ListedHoliday, 32> days;
   for (std::int32_t year = first; year <= last; ++year) {
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
     for (std::int32_t month = 1; month <= 12; ++month) {
-      std::array<ListedHoliday, 32> days;
+      for (std::size_t day = 0; day < days.size(); ++day) {
+        days[day].names.clear();
+        days[day].national = false;
+      }
       MarkHolidays(
           holidays, yearText, WholeNumberText(month, 2),
           [&](std::int32_t day, const law::LawDay& lawDay) {
             ListedHoliday& listed = days[static_cast<std::size_t>(day)];
-            listed.names.push_back(CleanName(names == HolidayNames::Official
-                                                  ? law::OfficialName(year, month, day, lawDay.name)
-                                                  : lawDay.name));
+            listed.names.push_back(CleanedName(names == HolidayNames::Official
+                                                   ? law::OfficialName(year, month, day, lawDay.name)
+                                                   : lawDay.name));
             listed.national = true;
           },
           [&](std::int32_t day, const EntryFields& entry) {
             ListedHoliday& listed = days[static_cast<std::size_t>(day)];
-            listed.names.push_back(CleanName(EntryCaption(entries[entry.position])));
+            listed.names.push_back(CleanedName(EntryCaption(entries[entry.position])));
             if (tableRow[entry.position]) listed.national = true;
           });
       for (std::int32_t day = 1; day < static_cast<std::int32_t>(days.size()); ++day) {

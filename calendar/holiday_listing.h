@@ -13,7 +13,7 @@ namespace calsheet {
 
 // A day that a month sheet marks as a holiday, with what marks it: the law's name of the day
 // first (under the law's table), then the caption of each other entry that marks it, in list
-// order. Each name is cleaned for output: every C0 control, DEL, U+2028 and U+2029 is a blank.
+// order. The names are fit for one line of text (CleanedName).
 struct ListedHoliday {
   std::int32_t year = 0;
   std::int32_t month = 0;
@@ -24,17 +24,24 @@ struct ListedHoliday {
   bool national = false;
 };
 
+// Gets each listed day; false stops the listing.
+using ListedHolidaySink = std::function<bool(const ListedHoliday&)>;
+
 // Which names the law's days are listed under: the law's own, or those of the government's
 // published list (休日 for the days of rest that follow from the holidays, and so on).
 enum class HolidayNames { Law, Official };
 
-// The marked days of the sheets of years first..last (each in [100, 9999]), by date, handed to
-// `sink` one at a time; a year's days are worked out only when the one before is done. A day is
-// listed where its sheet marks it: a Sunday holiday on its Monday, even in the next month.
-// Returns false, having stopped, as soon as `sink` does.
+// The marked days of the sheets of years first..last (each in [100, 9999]), by date, worked out a
+// year at a time so that a long range neither waits nor grows in memory. A day is listed where its
+// sheet marks it: a Sunday holiday on its Monday, even in the next month. False when the sink
+// stopped it.
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
-                          std::int32_t first, std::int32_t last,
-                          const std::function<bool(const ListedHoliday&)>& sink,
+                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
                           HolidayNames names = HolidayNames::Law);
+
+// A name with every character that would break a line or a column of a listing (C0 controls, DEL,
+// the line and paragraph separators) made a blank. Only listings clean names: the sheets mark the
+// same days whatever the names hold.
+std::u16string CleanedName(std::u16string_view name);
 
 }  // namespace calsheet

@@ -1,9 +1,7 @@
 #include "app/calsheet-render/holiday_print.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/calsheet-render/run_entries.h"
 #include "calendar/holiday_listing.h"
@@ -38,13 +36,9 @@ std::optional<std::int64_t> StampTime(std::string& problem) {
   return seconds;
 }
 
-bool WriteAll(std::FILE* out, const std::string& bytes) {
-  return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-}
-
 }  // namespace
 
-RunOutcome PrintHolidayDays(const PrintHolidays& request, std::FILE* out,
+RunOutcome PrintHolidayDays(const PrintHolidays& request, options::StandardOutput& out,
                             const std::string& version) {
   holiday_formats::ListingSource source{request.national, request.first, request.last, version};
   if (request.format == holiday_formats::ListingFormat::Ics) {
@@ -58,16 +52,12 @@ RunOutcome PrintHolidayDays(const PrintHolidays& request, std::FILE* out,
     return {ExitBadInput, problem->message};
   }
   const auto writer = holiday_formats::MakeHolidayWriter(request.format, source);
-  const auto failed = [] {
-    return RunOutcome{ExitWriteFailed,
-                      std::string("cannot write standard output: ") + std::strerror(errno)};
-  };
-  if (!WriteAll(out, writer->Begin())) return failed();
-  const bool listed = ForEachListedHoliday(
-      std::get<std::vector<HolidayEntry>>(entries), request.national, request.first, request.last,
-      [&](const ListedHoliday& day) { return WriteAll(out, writer->Record(day)); }, request.names);
-  if (!listed || !WriteAll(out, writer->End()) || std::fflush(out) != 0 || std::ferror(out)) {
-    return failed();
+  if (out.Write(writer->Begin()) &&
+      ForEachListedHoliday(
+          std::get<std::vector<HolidayEntry>>(entries), request.national, request.first,
+          request.last, [&](const ListedHoliday& day) { return out.Write(writer->Record(day)); },
+          request.names)) {
+    out.Write(writer->End());
   }
   return {};
 }

@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/holiday_formats/holiday_writer.h"
+#include "app/options/option_reader.h"
 #include "calendar/holiday_listing.h"
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
@@ -31,6 +33,8 @@ struct SheetRequest {
   std::u16string outputPattern;  // may hold %Y, %m and %%
   FileFormat format = FileFormat::Png;
   NationalTable national = NationalTable::Table;
+  // Options that were taken but change nothing, one line each for stderr.
+  std::vector<std::string> warnings;
 };
 
 struct ShowHelp {};
@@ -48,9 +52,7 @@ struct PrintHolidays {
   HolidayNames names = HolidayNames::Law;
 };
 
-struct UsageError {
-  std::string message;  // UTF-8, one line
-};
+using options::UsageError;
 
 using Command =
     std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, PrintHolidays, UsageError>;
