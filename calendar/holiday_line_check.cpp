@@ -46,15 +46,15 @@ bool MarksSomeDay(const HolidayEntry& entry, NationalTable table) {
   const std::optional<EntryFields> fields = FieldsOf(entry, table);
   if (!fields) return true;
   const std::int32_t length = MonthFrameOf(SampleYear.calendar, fields->month).length;
-  const std::int32_t day = fields->rule ? fields->rule->day(SampleYear, fields->month) : fields->day;
+  const std::int32_t day =
+      fields->rule ? fields->rule->day(SampleYear, fields->month) : fields->day;
   return day >= 1 && day <= length;
 }
 
-std::optional<std::u16string_view> UnknownRuleCode(const HolidayEntry& entry,
-                                                   NationalTable table) {
+std::optional<std::u16string_view> UnknownRuleCode(const HolidayEntry& entry, NationalTable table) {
   // "MM/DD *name" has a blank at position 6; "MM/RRR*name" has none.
-  const bool ruleForm = entry.size() >= 7 && entry[2] == u'/' && entry[5] != u' ' &&
-                        entry[6] == u'*';
+  const bool ruleForm =
+      entry.size() >= 7 && entry[2] == u'/' && entry[5] != u' ' && entry[6] == u'*';
   if (!ruleForm) return std::nullopt;
   const std::optional<EntryFields> fields = FieldsOf(entry, table);
   if (!fields || fields->rule != nullptr) return std::nullopt;

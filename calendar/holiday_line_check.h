@@ -20,8 +20,7 @@ bool MarksSomeDay(const HolidayEntry& entry, NationalTable table);
 // The rule code of an entry in the rule form "MM/RRR*name" that the table does not know, so that
 // the entry is read by its day field instead (07/3MO under the built-in table is 07/03). None for
 // every other entry.
-std::optional<std::u16string_view> UnknownRuleCode(const HolidayEntry& entry,
-                                                   NationalTable table);
+std::optional<std::u16string_view> UnknownRuleCode(const HolidayEntry& entry, NationalTable table);
 
 struct HolidayLineWarning {
   std::size_t line = 0;  // counted from 1

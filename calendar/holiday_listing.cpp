@@ -51,9 +51,9 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
           holidays, yearText, WholeNumberText(month, 2),
           [&](std::int32_t day, const law::LawDay& lawDay) {
             ListedHoliday& listed = days[static_cast<std::size_t>(day)];
-            listed.names.push_back(CleanedName(names == HolidayNames::Official
-                                                   ? law::OfficialName(year, month, day, lawDay.name)
-                                                   : lawDay.name));
+            listed.names.push_back(CleanedName(
+                names == HolidayNames::Official ? law::OfficialName(year, month, day, lawDay.name)
+                                                : lawDay.name));
             listed.national = true;
           },
           [&](std::int32_t day, const EntryFields& entry) {

@@ -35,8 +35,7 @@ class HolidayWriter {
   virtual std::string End() { return {}; }
 };
 
-std::unique_ptr<HolidayWriter> MakeHolidayWriter(ListingFormat format,
-                                                 const ListingSource& source);
+std::unique_ptr<HolidayWriter> MakeHolidayWriter(ListingFormat format, const ListingSource& source);
 
 // "YYYY-MM-DD".
 std::string DateText(const ListedHoliday& day);

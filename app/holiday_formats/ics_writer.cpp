@@ -79,10 +79,9 @@ std::string IcsWriter::Record(const ListedHoliday& day) {
   const Component event(icalcomponent_new_vevent());
   const std::string uid = EventUid(day, source_.table);
   icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
-  icalcomponent_add_property(
-      event.get(), icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
-                       static_cast<std::time_t>(source_.stampTime), 0,
-                       icaltimezone_get_utc_timezone())));
+  icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                                              static_cast<std::time_t>(source_.stampTime), 0,
+                                              icaltimezone_get_utc_timezone())));
   icalcomponent_add_property(event.get(), DateProperty(ICAL_DTSTART_PROPERTY, date));
   // A date of five digits cannot be written: the last day of 9999 lasts a day by its duration.
   if (next.year() <= year{9999}) {

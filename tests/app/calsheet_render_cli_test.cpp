@@ -590,13 +590,19 @@ TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn
              "13/01  x\n"
              "07/3MO*海の日\n");
   const std::string path = Input("doubtful.txt");
-  const std::string table = "calsheet-render: " + path + ":1: \"3/2  Doll festival\" marks no day "
+  const std::string table = "calsheet-render: " + path +
+                            ":1: \"3/2  Doll festival\" marks no day "
                             "in any year\n"
-                            "calsheet-render: " + path + ":4: \"02/30  x\" marks no day in any "
+                            "calsheet-render: " +
+                            path +
+                            ":4: \"02/30  x\" marks no day in any "
                             "year\n"
-                            "calsheet-render: " + path + ":6: \"13/01  x\" marks no day in any "
+                            "calsheet-render: " +
+                            path +
+                            ":6: \"13/01  x\" marks no day in any "
                             "year\n";
-  const std::string rule = "calsheet-render: " + path + ":7: \"07/3MO*海の日\": the built-in "
+  const std::string rule = "calsheet-render: " + path +
+                           ":7: \"07/3MO*海の日\": the built-in "
                            "table has no rule \"3MO\"; read as 07/03\n";
   const ToolRun listed = RunTool({"--holidays", path, "--print-holidays", "2026"});
   EXPECT_EQ(listed.status, 0);
@@ -610,7 +616,8 @@ TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn
   EXPECT_TRUE(QFile::exists(Output("march.png")));
 
   // Under the law, 07/3MO names the law's 海の日.
-  const ToolRun law = RunTool({"--national", "law", "--holidays", path, "--print-holidays", "2026"});
+  const ToolRun law =
+      RunTool({"--national", "law", "--holidays", path, "--print-holidays", "2026"});
   EXPECT_EQ(law.status, 0);
   EXPECT_EQ(law.err, table);
 }
@@ -786,7 +793,8 @@ TEST_F(CalsheetRenderTest, BadNationalAndListingOptions) {
       {{"--print-holidays", "2026", "--format"}, "needs a value"},
       {{"--names", "official", "--national", "law", "-o", "x.png"},
        "--names goes only with --print-holidays"},
-      {{"--print-holidays", "2026", "--names", "official"}, "--names goes only with --national law"},
+      {{"--print-holidays", "2026", "--names", "official"},
+       "--names goes only with --national law"},
       {{"--print-holidays", "2026", "--national", "table", "--names", "law"},
        "--names goes only with --national law"},
       {{"--print-holidays", "2026", "--national", "law", "--names", "cabinet"},

@@ -64,7 +64,7 @@ TEST(HolidayListing, NationalUnderTheLawMeansTheLawMarksTheDay) {
   EXPECT_EQ(days.at("2026-09-22").names, (std::vector<std::u16string>{u"国民の休日", u"own"}));
   EXPECT_TRUE(days.at("2026-05-06").national);  // 振替休日
   EXPECT_FALSE(days.at("2026-08-01").national);
-  EXPECT_TRUE(days.at("2026-07-20").national);  // the law's 07/3MO
+  EXPECT_TRUE(days.at("2026-07-20").national);   // the law's 07/3MO
   EXPECT_FALSE(days.at("2026-07-21").national);  // no holiday of the law by that name
   // Without the law's entries the law marks only its one-off days.
   const auto own = ByDate(Listed({u"05/03 *own"}, NationalTable::Law, 2019, 2019));

@@ -107,8 +107,7 @@ std::optional<std::vector<ReadDay>> ReadCsv(const std::string& bytes) {
 
 std::optional<std::vector<ReadDay>> ReadJson(const std::string& bytes) {
   QJsonParseError error;
-  const QJsonDocument document =
-      QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(bytes), &error);
   if (error.error != QJsonParseError::NoError || !document.isArray()) return std::nullopt;
   std::vector<ReadDay> days;
   for (const QJsonValue& value : document.array()) {
@@ -145,9 +144,9 @@ std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTa
     }
     char date[16];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", start.year, start.month, start.day);
-    const std::string expectedUid =
-        std::string(date, 4) + std::string(date + 5, 2) + std::string(date + 8, 2) + "-" +
-        Utf16ToUtf8(NationalTableName(table)) + "@calsheet";
+    const std::string expectedUid = std::string(date, 4) + std::string(date + 5, 2) +
+                                    std::string(date + 8, 2) + "-" +
+                                    Utf16ToUtf8(NationalTableName(table)) + "@calsheet";
     good = uids.insert(uid).second && uid == expectedUid;
     // A value of blanks alone is read as no value at all.
     days.push_back({date, summary == nullptr ? "" : summary, std::nullopt});

@@ -11,8 +11,8 @@
 #include "calendar/holiday_listing.h"
 #include "calendar/holiday_resolution.h"
 #include "fuzz_input.h"
-#include "tests/fuzz/holiday_formats_read_back.h"
 #include "tests/calendar/reference_resolution.h"
+#include "tests/fuzz/holiday_formats_read_back.h"
 
 using namespace calsheet;
 
