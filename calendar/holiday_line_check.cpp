@@ -4,6 +4,7 @@
 
 #include "calendar/date_text.h"
 #include "calendar/holiday_fields.h"
+#include "calendar/holiday_listing.h"
 #include "calendar/numeric_value.h"
 #include "calendar/text_encoding.h"
 
@@ -27,13 +28,14 @@ bool IsBlank(std::u16string_view line) {
   return std::ranges::all_of(line, [](char16_t unit) { return unit == u' ' || unit == u'\t'; });
 }
 
-// A line of a megabyte would make a warning of a megabyte: a long one is shown by its start.
+// A warning is one line: control characters are blanks, as in listings, and a line of a megabyte
+// is shown by its start.
 std::string Quoted(std::u16string_view text) {
   constexpr std::size_t Shown = 40;
-  if (text.size() <= Shown) return "\"" + Utf16ToUtf8(text) + "\"";
+  if (text.size() <= Shown) return "\"" + Utf16ToUtf8(CleanedName(text)) + "\"";
   std::size_t cut = Shown;
   if (text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut;  // keep a pair whole
-  return "\"" + Utf16ToUtf8(text.substr(0, cut)) + "...\"";
+  return "\"" + Utf16ToUtf8(CleanedName(text.substr(0, cut))) + "...\"";
 }
 
 const char* TableName(NationalTable table) {

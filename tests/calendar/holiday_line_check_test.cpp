@@ -111,6 +111,13 @@ TEST(HolidayLineCheck, ALongLineIsShownByItsStart) {
             "\"13/01  " + std::string(32, 'x') + "...\" marks no day in any year");
 }
 
+TEST(HolidayLineCheck, AWarningIsOneLine) {
+  const std::vector<HolidayEntry> entries{u"13/01  a\rb\u001B[31mc\u2028d"};
+  const std::vector<HolidayLineWarning> warnings = CheckHolidayLines(entries, T);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(warnings[0].message, "\"13/01  a b [31mc d\" marks no day in any year");
+}
+
 TEST(HolidayLineCheck, TheNationalTablesThemselvesDrawNoWarning) {
   for (const NationalTable table : {T, L}) {
     EXPECT_TRUE(CheckHolidayLines(SortedNationalEntries(table), table).empty());
