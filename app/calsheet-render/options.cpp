@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/options/option_reader.h"
@@ -255,7 +256,10 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
 
   SheetRequest request;
   bool haveOutput = false;
-  std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
+  // Plain numbers rather than an optional pair: GCC's MinSizeRel build calls such a pair maybe
+  // uninitialized once it is copied into PrintHolidays.
+  std::int32_t firstYear = 0;
+  std::int32_t lastYear = 0;
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
   std::optional<HolidayNames> names;
   for (const auto& option : given) {
@@ -273,8 +277,9 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::PrintNational:
         break;
       case Key::PrintHolidays:
-        listedYears = ParseYears(value);
-        if (!listedYears) {
+        if (const auto years = ParseYears(value)) {
+          std::tie(firstYear, lastYear) = *years;
+        } else {
           return UsageError{"bad years " + Quoted(value) +
                             ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
         }
@@ -341,12 +346,9 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
     if (names && request.national != NationalTable::Law) {
       return UsageError{"--names goes only with --national law"};
     }
-    return PrintHolidays{request.national,
-                         request.holidaysPath,
-                         listedYears->first,
-                         listedYears->second,
-                         format,
-                         names.value_or(HolidayNames::Law)};
+    return PrintHolidays{request.national, request.holidaysPath,
+                         firstYear,        lastYear,
+                         format,           names.value_or(HolidayNames::Law)};
   }
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
