@@ -1,10 +1,9 @@
 #include "calendar/holiday_line_check.h"
 
-#include <algorithm>
-
 #include "calendar/date_text.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_listing.h"
+#include "calendar/holiday_text.h"
 #include "calendar/numeric_value.h"
 #include "calendar/text_encoding.h"
 
@@ -22,10 +21,6 @@ std::optional<EntryFields> FieldsOf(const HolidayEntry& entry, NationalTable tab
   const HolidayFields fields = ReadHolidayFields(std::span(&entry, 1), table);
   if (fields.entries.empty()) return std::nullopt;
   return fields.entries.front();
-}
-
-bool IsBlank(std::u16string_view line) {
-  return std::ranges::all_of(line, [](char16_t unit) { return unit == u' ' || unit == u'\t'; });
 }
 
 // A warning is one line: control characters are blanks, as in listings, and a line of a megabyte
@@ -68,7 +63,7 @@ std::vector<HolidayLineWarning> CheckHolidayLines(std::span<const HolidayEntry> 
   std::vector<HolidayLineWarning> warnings;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const HolidayEntry& entry = entries[i];
-    if (IsBlank(entry)) continue;
+    if (IsBlankLine(entry)) continue;
     const std::optional<std::u16string_view> code = UnknownRuleCode(entry, table);
     const std::string unknown =
         code ? TableName(table) + std::string(" has no rule ") + Quoted(*code) : std::string();
