@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/options/option_reader.h"
@@ -28,6 +29,8 @@ enum class Key {
   PrintNational,
   National,
   PrintHolidays,
+  Format,
+  Names,
   Scale,
   Tile,
   Gap,
@@ -49,7 +52,7 @@ struct Meaning {
 
 using Row = options::OptionRow<Meaning>;
 
-constexpr std::array<Row, 19> Options{{
+constexpr std::array<Row, 21> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
@@ -96,6 +99,14 @@ constexpr std::array<Row, 19> Options{{
       "print the days that the sheets of YEARS (YEAR or FIRST:LAST) mark as holidays, one "
       "per line: YYYY-MM-DD, a tab, the names"},
      {Key::PrintHolidays, HolidayListing}},
+    {{"--format", "tsv|csv|json|ics",
+      "how --print-holidays writes the days: tab-separated lines (the default), CSV, "
+      "JSON, or an iCalendar file for calendar programs"},
+     {Key::Format, HolidayListing}},
+    {{"--names", "law|official",
+      "with --national law, the names --print-holidays gives the law's days: the law's "
+      "own (the default), or those of the government's published list"},
+     {Key::Names, HolidayListing}},
     {{"--help", "", "print this help and exit", "-h"}, {Key::Help, 0}},
     {{"--version", "", "print the version and exit"}, {Key::Version, 0}},
 }};
@@ -281,9 +292,12 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
 
   SheetRequest request;
   bool haveOutput = false;
-  // Set by --print-holidays. A plain pair, as GCC at -Os warns that an optional one may be read
-  // unset.
-  std::pair<std::int32_t, std::int32_t> listedYears{};
+  // Plain numbers rather than an optional pair: GCC's MinSizeRel build calls such a pair maybe
+  // uninitialized once it is copied into PrintHolidays.
+  std::int32_t firstYear = 0;
+  std::int32_t lastYear = 0;
+  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
+  std::optional<HolidayNames> names;
   std::optional<std::int32_t> gapPixels;
   for (const auto& option : given) {
     if ((option.key.uses & use) == 0) {
@@ -301,7 +315,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         break;
       case Key::PrintHolidays:
         if (const auto years = ParseYears(value)) {
-          listedYears = *years;
+          std::tie(firstYear, lastYear) = *years;
         } else {
           return UsageError{"bad years " + Quoted(value) +
                             ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
@@ -310,6 +324,13 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::National:
         // The reader has checked the value against the row's choices.
         request.national = NationalTableNamed(value).value();
+        break;
+      case Key::Format:
+        // The reader has checked the value against the row's choices, as for each below.
+        format = holiday_formats::ListingFormatNamed(value).value();
+        break;
+      case Key::Names:
+        names = value == u"official" ? HolidayNames::Official : HolidayNames::Law;
         break;
       case Key::Year:
         request.yearText = value;
@@ -384,8 +405,13 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   }
   if (use == NationalListing) return PrintNational{request.national};
   if (use == HolidayListing) {
-    return PrintHolidays{request.national, request.holidaysPath, listedYears.first,
-                         listedYears.second};
+    // The published list names the law's days only.
+    if (names && request.national != NationalTable::Law) {
+      return UsageError{"--names goes only with --national law"};
+    }
+    return PrintHolidays{request.national, request.holidaysPath,
+                         firstYear,        lastYear,
+                         format,           names.value_or(HolidayNames::Law)};
   }
   if (gapPixels) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
@@ -450,6 +476,7 @@ std::string UsageText() {
          "  calsheet-render [OPTION...] -o OUTPUT\n"
          "  calsheet-render [--national TABLE] --print-national\n"
          "  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS\n"
+         "                  [--format FORMAT] [--names NAMES]\n"
          "  calsheet-render -h | --help | --version\n"
          "\n"
          "Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it,\n"

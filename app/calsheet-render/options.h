@@ -7,7 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "app/holiday_formats/holiday_writer.h"
 #include "app/options/option_reader.h"
+#include "calendar/holiday_listing.h"
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
 #include "render/rgb.h"
@@ -58,6 +60,8 @@ struct PrintHolidays {
   std::optional<std::u16string> holidaysPath;
   std::int32_t first = 0;
   std::int32_t last = 0;
+  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
+  HolidayNames names = HolidayNames::Law;
 };
 
 using options::UsageError;
