@@ -10,7 +10,7 @@ namespace calsheet {
 
 std::vector<ListedHoliday> ListHolidays(std::span<const HolidayEntry> entries, NationalTable table,
                                         std::int32_t first, std::int32_t last) {
-  const HolidayFields holidays = ReadHolidayFields(entries, table);
+  HolidayFields holidays = ReadHolidayFields(entries, table);
   std::vector<ListedHoliday> listed;
   for (std::int32_t year = first; year <= last; ++year) {
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.

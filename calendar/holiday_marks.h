@@ -20,7 +20,7 @@ namespace calsheet {
 // displayed month, and the last day of the month before it (December's for January), can mark.
 // The law's days are its own, substitutes included, and are not moved.
 template <typename MarkLaw, typename MarkEntry>
-void MarkHolidays(const HolidayFields& holidays, std::u16string_view yearText,
+void MarkHolidays(HolidayFields& holidays, std::u16string_view yearText,
                   std::u16string_view monthText, MarkLaw&& markLaw, MarkEntry&& markEntry) {
   RuleYear year{CalendarYear(yearText)};
   if (holidays.needsEquinoxes) {
@@ -32,7 +32,7 @@ void MarkHolidays(const HolidayFields& holidays, std::u16string_view yearText,
   if (year.calendar == 0 || shownMonth == 0) return;
 
   if (holidays.table == NationalTable::Law) {
-    for (const law::LawDay& day : law::HolidaysOfYear(year.calendar, holidays.lawItems)) {
+    for (const law::LawDay& day : holidays.lawYears.Of(year.calendar)) {
       if (day.month == shownMonth) markLaw(std::int32_t{day.day}, day);
     }
   }

@@ -1,4 +1,4 @@
-#include "calendar/law_year.h"
+#include "calendar/law_calendar.h"
 
 #include <algorithm>
 #include <optional>
@@ -108,7 +108,7 @@ std::vector<Holiday> RestDays(const std::vector<Holiday>& holidays) {
 
 }  // namespace
 
-std::vector<LawDay> ComputeHolidaysOfYear(std::int32_t year, ItemSet items) {
+std::vector<LawDay> HolidaysOfYear(std::int32_t year, ItemSet items) {
   if (year < FirstYear || year > LastYear) return {};
   std::vector<Holiday> days = NamedHolidays(year, items);
   const std::vector<Holiday> rest = RestDays(days);

@@ -66,7 +66,7 @@ std::int32_t LengthOfMonth(Date firstDay) {
 
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       const HolidayFields& holidays) {
+                                       HolidayFields& holidays) {
   const DateValue firstDay = FirstDayOf(yearText, monthText);
   if (firstDay.failed) return std::nullopt;
 

@@ -55,7 +55,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     return {ExitBadInput, problem->message};
   }
   // Read once for the whole run.
-  const HolidayFields holidays =
+  HolidayFields holidays =
       ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
 
   BackgroundPicture background;

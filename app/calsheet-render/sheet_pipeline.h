@@ -18,7 +18,7 @@ namespace calsheet::render_tool {
 
 struct SheetBatch {
   const SheetRequest& request;
-  const HolidayFields& holidays;
+  HolidayFields& holidays;
   const BackgroundPicture& background;
   MonthTexts first;  // stepped as Exec&Inc steps the boxes
   std::size_t count;
