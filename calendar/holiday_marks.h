@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -37,7 +38,6 @@ void MarkHolidays(HolidayFields& holidays, std::u16string_view yearText,
     }
   }
 
-  constexpr std::int32_t SundayIndex = 0;
   const std::int32_t previousMonth = shownMonth == 1 ? 12 : shownMonth - 1;
   const MonthFrame shown = MonthFrameOf(year.calendar, shownMonth);
   const MonthFrame previous = MonthFrameOf(year.calendar, previousMonth);
@@ -47,7 +47,7 @@ void MarkHolidays(HolidayFields& holidays, std::u16string_view yearText,
     const MonthFrame& frame = inShown ? shown : previous;
     const std::int32_t day = entry.rule ? entry.rule->day(year, entry.month) : entry.day;
     if (day < 1 || day > frame.length) continue;
-    const bool sunday = (frame.firstWeekday + day - 1) % 7 == SundayIndex;
+    const bool sunday = frame.firstWeekday + std::chrono::days{day - 1} == std::chrono::Sunday;
     if (inShown) {
       const std::int32_t marked = sunday ? day + 1 : day;  // [1, 32]
       if (marked <= frame.length) markEntry(marked, entry);

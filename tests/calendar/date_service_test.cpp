@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -211,12 +212,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DateParts, ZeroDateIsSaturday30December1899) {
-  EXPECT_EQ(WeekdayOf(ZeroDate), Saturday);
+  EXPECT_EQ(WeekdayOf(ZeroDate), 7);
+  EXPECT_EQ(DayOfWeek(ZeroDate), std::chrono::Saturday);
   EXPECT_EQ(YearOf(ZeroDate), 1899);
   EXPECT_EQ(MonthOf(ZeroDate), 12);
   EXPECT_EQ(DayOf(ZeroDate), 30);
-  EXPECT_EQ(WeekdayOf(Date{1}), Sunday);
-  EXPECT_EQ(WeekdayOf(Date{2}), Monday);
+  EXPECT_EQ(WeekdayOf(Date{1}), 1);
+  EXPECT_EQ(DayOfWeek(Date{1}), std::chrono::Sunday);
+  EXPECT_EQ(WeekdayOf(Date{2}), 2);
+  EXPECT_EQ(DayOfWeek(Date{2}), std::chrono::Monday);
   EXPECT_EQ(MakeDate(1900, 1, 1), Date{2});
 }
 
@@ -225,6 +229,7 @@ TEST(DateParts, RangeEndsAreFridays) {
   EXPECT_EQ(MakeDate(9999, 12, 31).serial, LastSerial);
   EXPECT_EQ(WeekdayOf(Date{FirstSerial}), 6);
   EXPECT_EQ(WeekdayOf(Date{LastSerial}), 6);
+  EXPECT_EQ(DayOfWeek(Date{LastSerial}), std::chrono::Friday);
 }
 
 TEST(DateParts, WeekdayFollowsTheDayNumberOnBothSidesOfZero) {
