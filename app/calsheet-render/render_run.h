@@ -17,7 +17,7 @@ struct RunOutcome {
 };
 
 // Draws every sheet of the request, then writes them all. `today` stands in for missing year and
-// month texts. Needs InitDigitFont to have run.
+// month texts.
 RunOutcome RenderSheets(const SheetRequest& request, Date today);
 
 }  // namespace calsheet::render_tool
