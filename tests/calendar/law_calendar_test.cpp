@@ -18,7 +18,7 @@ namespace calsheet::law {
 namespace {
 
 std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
-  char text[16];
+  char text[40];  // room for any three numbers, so that no compiler sees a cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
 }
