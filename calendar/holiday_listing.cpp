@@ -7,22 +7,35 @@
 #include "calendar/numeric_value.h"
 
 namespace calsheet {
+namespace {
 
-std::vector<ListedHoliday> ListHolidays(std::span<const HolidayEntry> entries, NationalTable table,
-                                        std::int32_t first, std::int32_t last) {
+bool BreaksALine(char16_t unit) {
+  return unit < u' ' || unit == u'\x7f' || unit == u'\u2028' || unit == u'\u2029';
+}
+
+}  // namespace
+
+std::u16string CleanedName(std::u16string_view name) {
+  std::u16string cleaned(name);
+  for (char16_t& unit : cleaned) {
+    if (BreaksALine(unit)) unit = u' ';
+  }
+  return cleaned;
+}
+
+bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
+                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink) {
   HolidayFields holidays = ReadHolidayFields(entries, table);
-  std::vector<ListedHoliday> listed;
+  std::array<std::vector<std::u16string>, 32> names;
   for (std::int32_t year = first; year <= last; ++year) {
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
+    // Each year's months are asked for in a row and never again: keep no year past its own.
+    holidays.lawYears = law::LawYears(holidays.lawYears.Items());
     for (std::int32_t month = 1; month <= 12; ++month) {
-      std::array<std::u16string, 32> names;
-      std::array<bool, 32> marked{};
+      for (auto& dayNames : names) dayNames.clear();
       const auto add = [&](std::int32_t day, std::u16string_view name) {
-        const auto index = static_cast<std::size_t>(day);
-        if (marked[index]) names[index] += u"; ";
-        names[index] += name;
-        marked[index] = true;
+        names[static_cast<std::size_t>(day)].push_back(CleanedName(name));
       };
       MarkHolidays(
           holidays, yearText, WholeNumberText(month, 2),
@@ -31,12 +44,14 @@ std::vector<ListedHoliday> ListHolidays(std::span<const HolidayEntry> entries, N
             add(day, EntryCaption(entries[entry.position]));
           });
       for (std::int32_t day = 1; day < static_cast<std::int32_t>(names.size()); ++day) {
-        if (!marked[static_cast<std::size_t>(day)]) continue;
-        listed.push_back({year, month, day, std::move(names[static_cast<std::size_t>(day)])});
+        auto& dayNames = names[static_cast<std::size_t>(day)];
+        if (dayNames.empty()) continue;
+        if (!sink(ListedHoliday{year, month, day, std::move(dayNames)})) return false;
+        dayNames = {};
       }
     }
   }
-  return listed;
+  return true;
 }
 
 }  // namespace calsheet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,17 +13,27 @@ namespace calsheet {
 
 // A day that a month sheet marks as a holiday, with what marks it: the law's name of the day
 // first (under the law's table), then the caption of each other entry that marks it, in list
-// order, joined by "; ".
+// order. The names are fit for one line of text (CleanedName).
 struct ListedHoliday {
   std::int32_t year = 0;
   std::int32_t month = 0;
   std::int32_t day = 0;
-  std::u16string names;
+  std::vector<std::u16string> names;
 };
 
-// The marked days of the sheets of years first..last (each in [100, 9999]), by date. A day is
-// listed where its sheet marks it: a Sunday holiday on its Monday, even in the next month.
-std::vector<ListedHoliday> ListHolidays(std::span<const HolidayEntry> entries, NationalTable table,
-                                        std::int32_t first, std::int32_t last);
+// Gets each listed day; false stops the listing.
+using ListedHolidaySink = std::function<bool(const ListedHoliday&)>;
+
+// The marked days of the sheets of years first..last (each in [100, 9999]), by date, worked out a
+// year at a time so that a long range neither waits nor grows in memory. A day is listed where its
+// sheet marks it: a Sunday holiday on its Monday, even in the next month. False when the sink
+// stopped it.
+bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
+                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink);
+
+// A name with every character that would break a line or a column of a listing (C0 controls, DEL,
+// the line and paragraph separators) made a blank. Only listings clean names: the sheets mark the
+// same days whatever the names hold.
+std::u16string CleanedName(std::u16string_view name);
 
 }  // namespace calsheet

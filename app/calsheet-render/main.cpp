@@ -8,6 +8,7 @@
 #include "app/calsheet-render/holiday_print.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
+#include "app/options/standard_output.h"
 #include "calendar/national_table.h"
 #include "calendar/text_encoding.h"
 #include "render/digit_font.h"
@@ -17,9 +18,31 @@ namespace {
 using namespace calsheet;
 using namespace calsheet::render_tool;
 
+constexpr std::string_view Program = "calsheet-render";
+
 int Fail(int status, const std::string& message) {
   std::fprintf(stderr, "calsheet-render: %s\n", message.c_str());
   return status;
+}
+
+// What the tool prints rather than draws; none for a sheet request.
+std::optional<int> PrintAnswer(const Command& command) {
+  options::StandardOutput out;
+  if (std::holds_alternative<ShowHelp>(command)) {
+    out.Write(UsageText());
+  } else if (std::holds_alternative<ShowVersion>(command)) {
+    out.Write(std::string(Program) + " " CALSHEET_VERSION "\n");
+  } else if (const auto* national = std::get_if<PrintNational>(&command)) {
+    for (const HolidayEntry& entry : SortedNationalEntries(national->national)) {
+      if (!out.Write(Utf16ToUtf8(entry) + "\n")) break;
+    }
+  } else if (const auto* holidays = std::get_if<PrintHolidays>(&command)) {
+    const RunOutcome outcome = PrintHolidayDays(*holidays, out);
+    if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
+  } else {
+    return std::nullopt;
+  }
+  return out.Finish(Program) == 0 ? ExitWritten : ExitWriteFailed;
 }
 
 }  // namespace
@@ -34,31 +57,17 @@ int main(int argc, char** argv) {
 
   const Command command = ParseArguments(arguments);
   if (const auto* error = std::get_if<UsageError>(&command)) {
-    return Fail(ExitBadInput, error->message + " (see calsheet-render --help)");
+    std::fprintf(stderr, "%s\n", options::UsageErrorLine(Program, error->message).c_str());
+    return ExitBadInput;
   }
-  if (std::holds_alternative<ShowHelp>(command)) {
-    std::fputs(UsageText().c_str(), stdout);
-    return std::fflush(stdout) == 0 ? ExitWritten : ExitWriteFailed;
-  }
-  if (std::holds_alternative<ShowVersion>(command)) {
-    std::printf("calsheet-render %s\n", CALSHEET_VERSION);
-    return std::fflush(stdout) == 0 ? ExitWritten : ExitWriteFailed;
-  }
-  if (const auto* print = std::get_if<PrintNational>(&command)) {
-    for (const HolidayEntry& entry : SortedNationalEntries(print->national)) {
-      std::printf("%s\n", Utf16ToUtf8(entry).c_str());
-    }
-    return std::fflush(stdout) == 0 ? ExitWritten : ExitWriteFailed;
-  }
+  if (const auto status = PrintAnswer(command)) return *status;
 
-  if (const auto* print = std::get_if<PrintHolidays>(&command)) {
-    const RunOutcome outcome = PrintHolidayDays(*print, stdout);
-    if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
-    return ExitWritten;
+  const auto& request = std::get<SheetRequest>(command);
+  for (const std::string& warning : request.warnings) {
+    std::fprintf(stderr, "calsheet-render: warning: %s\n", warning.c_str());
   }
-
   InitDigitFont();
-  const RunOutcome outcome = RenderSheets(std::get<SheetRequest>(command), Today());
+  const RunOutcome outcome = RenderSheets(request, Today());
   if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
   return ExitWritten;
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <vector>
 
+#include "app/options/option_reader.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet::render_tool {
@@ -27,43 +30,96 @@ enum class Key {
   PrintHolidays,
 };
 
-struct OptionSpec {
-  std::u16string_view name;
-  Key key;
-  bool takesValue;
+// What the tool does: draw sheets, print the national entries, or print the holiday days.
+enum Use : unsigned {
+  Sheets = 1U << 0,
+  NationalListing = 1U << 1,
+  HolidayListing = 1U << 2,
+  AllUses = Sheets | NationalListing | HolidayListing,
 };
 
-constexpr std::array<OptionSpec, 17> Options{{
-    {u"--year", Key::Year, true},
-    {u"--month", Key::Month, true},
-    {u"--count", Key::Count, true},
-    {u"--background", Key::Background, true},
-    {u"--background-colour", Key::BackgroundColour, true},
-    {u"--holidays", Key::Holidays, true},
-    {u"-o", Key::Output, true},
-    {u"--output", Key::Output, true},
-    {u"--no-outline-digits", Key::NoOutlineDigits, false},
-    {u"--no-grid", Key::NoGrid, false},
-    {u"--outline-grid", Key::OutlineGrid, false},
-    {u"--saturday-red", Key::SaturdayRed, false},
-    {u"--help", Key::Help, false},
-    {u"--version", Key::Version, false},
-    {u"--print-national", Key::PrintNational, false},
-    {u"--national", Key::National, true},
-    {u"--print-holidays", Key::PrintHolidays, true},
+// An option's meaning: its key and the uses it goes with.
+struct Meaning {
+  Key key;
+  unsigned uses;
+};
+
+using Row = options::OptionRow<Meaning>;
+
+constexpr std::array<Row, 16> Options{{
+    {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
+     {Key::Year, Sheets}},
+    {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
+     {Key::Month, Sheets}},
+    {{"--count", "N",
+      "N sheets of consecutive months (1 to 12000, default 1), stepping the boxes as the "
+      "Exec&Inc button does"},
+     {Key::Count, Sheets}},
+    {{"--no-outline-digits", "", "no white halo around the day numbers"},
+     {Key::NoOutlineDigits, Sheets}},
+    {{"--no-grid", "", "no grid"}, {Key::NoGrid, Sheets}},
+    {{"--outline-grid", "", "a white halo around the grid lines (needs the grid)"},
+     {Key::OutlineGrid, Sheets}},
+    {{"--saturday-red", "", "Saturdays in red instead of blue"}, {Key::SaturdayRed, Sheets}},
+    {{"--background", "IMAGE", "a PNG, BMP or JPEG picture laid unscaled at the top left"},
+     {Key::Background, Sheets}},
+    {{"--background-colour", "RRGGBB", "the colour under the picture (default FFFFFF)"},
+     {Key::BackgroundColour, Sheets}},
+    {{"--national", "table|law",
+      "the national holidays to start from: the built-in table (the default), or the "
+      "holidays of the law in force in each year drawn since 1948"},
+     {Key::National, AllUses}},
+    {{"--holidays", "FILE",
+      "UTF-8 text, one holiday entry per line, in place of the national holidays (an "
+      "empty file means no holidays)"},
+     {Key::Holidays, Sheets | HolidayListing}},
+    {{"--output", "OUTPUT",
+      "the file to write, .png or .bmp; %Y and %m stand for the sheet's year and month, "
+      "%% for a percent sign",
+      "-o"},
+     {Key::Output, Sheets}},
+    {{"--print-national", "", "print the national holiday entries, one per line"},
+     {Key::PrintNational, NationalListing}},
+    {{"--print-holidays", "YEARS",
+      "print the days that the sheets of YEARS (YEAR or FIRST:LAST) mark as holidays, one "
+      "per line: YYYY-MM-DD, a tab, the names"},
+     {Key::PrintHolidays, HolidayListing}},
+    {{"--help", "", "print this help and exit", "-h"}, {Key::Help, 0}},
+    {{"--version", "", "print the version and exit"}, {Key::Version, 0}},
 }};
+
+// The listing that an option asks for; 0 for the others.
+unsigned UseChosenBy(Key key) {
+  if (key == Key::PrintNational) return NationalListing;
+  if (key == Key::PrintHolidays) return HolidayListing;
+  return 0;
+}
+
+// The option that names the use, for the message about an option that does not go with it.
+std::string_view UseOption(unsigned use) {
+  return (use & NationalListing) != 0 ? "--print-national" : "--print-holidays";
+}
+
+// "--print-holidays takes no other arguments but --national and --holidays": from the table.
+std::string OnlyWith(unsigned use) {
+  std::vector<std::string_view> others;
+  for (const Row& row : Options) {
+    if ((row.key.uses & use) != 0 && UseChosenBy(row.key.key) != use) {
+      others.push_back(row.text.name);
+    }
+  }
+  std::string text = std::string(UseOption(use)) + " takes no other arguments but ";
+  for (std::size_t i = 0; i < others.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == others.size() ? " and " : ", ") + std::string(others[i]);
+  }
+  return text;
+}
 
 constexpr std::int32_t FirstYear = 100;
 constexpr std::int32_t LastYear = 9999;
 
 std::string Quoted(std::u16string_view text) {
   return "\"" + Utf16ToUtf8(text) + "\"";
-}
-
-const OptionSpec* FindOption(std::u16string_view name) {
-  const auto found = std::find_if(Options.begin(), Options.end(),
-                                  [name](const OptionSpec& option) { return option.name == name; });
-  return found == Options.end() ? nullptr : &*found;
 }
 
 std::optional<std::int32_t> ParseCount(std::u16string_view text) {
@@ -161,74 +217,59 @@ std::optional<std::string> OutputPatternProblem(std::u16string_view pattern, std
 }  // namespace
 
 Command ParseArguments(std::span<const std::u16string> arguments) {
+  std::vector<std::string> utf8;
+  utf8.reserve(arguments.size());
+  for (const std::u16string& argument : arguments) utf8.push_back(Utf16ToUtf8(argument));
+  const std::vector<std::string_view> views(utf8.begin(), utf8.end());
+  auto read = options::ReadOptions<Meaning>(views, Options);
+  if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
+  const auto& given = std::get<std::vector<options::GivenOption<Meaning>>>(read);
+
+  // The use comes first, so that every option can be checked against it.
+  unsigned use = Sheets;
+  for (const auto& option : given) {
+    if (option.key.uses == 0) {
+      if (arguments.size() != 1) {
+        return UsageError{std::string(option.name) + " takes no other arguments"};
+      }
+      if (option.key.key == Key::Help) return ShowHelp{};
+      return ShowVersion{};
+    }
+    const unsigned chosen = UseChosenBy(option.key.key);
+    if (chosen == 0) continue;
+    if (use != Sheets && use != chosen) {
+      return UsageError{"--print-national and --print-holidays go alone"};
+    }
+    use = chosen;
+  }
+
   SheetRequest request;
   bool haveOutput = false;
-  // A listing takes its table, and for holidays a holidays file; no option of the sheets.
-  std::optional<Key> listing;
   std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
-  std::optional<std::u16string> sheetOption;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::u16string_view argument = arguments[i];
-    std::u16string_view name = argument;
-    std::optional<std::u16string_view> inlineValue;
-    if (argument.starts_with(u"--")) {
-      if (const auto equals = argument.find(u'='); equals != std::u16string_view::npos) {
-        name = argument.substr(0, equals);
-        inlineValue = argument.substr(equals + 1);
+  for (const auto& option : given) {
+    if ((option.key.uses & use) == 0) {
+      if (use == Sheets) {
+        return UsageError{std::string(option.name) + " goes only with " +
+                          std::string(UseOption(option.key.uses))};
       }
+      return UsageError{OnlyWith(use) + " (not " + std::string(option.name) + ")"};
     }
-    const OptionSpec* option = FindOption(name);
-    if (option == nullptr) {
-      if (argument.size() > 1 && argument.front() == u'-') {
-        return UsageError{"unknown option " + Quoted(name)};
-      }
-      return UsageError{"unexpected argument " + Quoted(argument)};
-    }
-    std::u16string value;
-    if (option->takesValue) {
-      if (inlineValue) {
-        value = *inlineValue;
-      } else if (i + 1 < arguments.size()) {
-        value = arguments[++i];  // taken as it stands, even when it begins with "-"
-      } else {
-        return UsageError{"option " + Utf16ToUtf8(name) + " needs a value"};
-      }
-    } else if (inlineValue) {
-      return UsageError{"option " + Utf16ToUtf8(name) + " takes no value"};
-    }
-
-    const bool listingOption = option->key == Key::National || option->key == Key::Holidays ||
-                               option->key == Key::PrintNational ||
-                               option->key == Key::PrintHolidays;
-    if (!listingOption && !sheetOption) sheetOption = name;
-    switch (option->key) {
+    const std::u16string value = Utf8ToUtf16(option.value);
+    switch (option.key.key) {
       case Key::Help:
       case Key::Version:
-        if (arguments.size() != 1) {
-          return UsageError{Utf16ToUtf8(name) + " takes no other arguments"};
-        }
-        if (option->key == Key::Help) return ShowHelp{};
-        return ShowVersion{};
       case Key::PrintNational:
+        break;
       case Key::PrintHolidays:
-        if (listing && *listing != option->key) {
-          return UsageError{"--print-national and --print-holidays go alone"};
-        }
-        listing = option->key;
-        if (option->key == Key::PrintHolidays) {
-          listedYears = ParseYears(value);
-          if (!listedYears) {
-            return UsageError{"bad years " + Quoted(value) +
-                              ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
-          }
+        listedYears = ParseYears(value);
+        if (!listedYears) {
+          return UsageError{"bad years " + Quoted(value) +
+                            ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
         }
         break;
       case Key::National:
-        if (const auto table = NationalTableNamed(value)) {
-          request.national = *table;
-        } else {
-          return UsageError{"bad national table " + Quoted(value) + ": expected table or law"};
-        }
+        // The reader has checked the value against the row's choices.
+        request.national = NationalTableNamed(value).value();
         break;
       case Key::Year:
         request.yearText = value;
@@ -275,21 +316,18 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         break;
     }
   }
-  if (listing) {
-    const bool national = *listing == Key::PrintNational;
-    const std::string allowed = national
-                                    ? "--print-national takes no other arguments but --national"
-                                    : "--print-holidays takes no other arguments but "
-                                      "--national and --holidays";
-    if (sheetOption) return UsageError{allowed + " (not " + Utf16ToUtf8(*sheetOption) + ")"};
-    if (national && request.holidaysPath) return UsageError{allowed + " (not --holidays)"};
-    if (national) return PrintNational{request.national};
+  if (use == NationalListing) return PrintNational{request.national};
+  if (use == HolidayListing) {
     return PrintHolidays{request.national, request.holidaysPath, listedYears->first,
                          listedYears->second};
   }
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
     return UsageError{std::move(*problem)};
+  }
+  if (request.options.OutlineGrid && !request.options.GridLines) {
+    request.warnings.push_back(
+        "--outline-grid draws nothing with --no-grid: the halo needs the grid");
   }
   return request;
 }
@@ -330,41 +368,19 @@ std::optional<std::u16string> FixedOutputFolder(std::u16string_view pattern) {
 }
 
 std::string UsageText() {
-  return R"(Usage:
-  calsheet-render [--year TEXT] [--month TEXT] [--count N] [--no-outline-digits] [--no-grid]
-                  [--outline-grid] [--saturday-red] [--background IMAGE]
-                  [--background-colour RRGGBB] [--national TABLE] [--holidays FILE]
-                  -o OUTPUT
-  calsheet-render [--national TABLE] --print-national
-  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS
-  calsheet-render --help | --version
-
-Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it, into a PNG or BMP
-file. No display is needed.
-
-  --year TEXT, --month TEXT  the texts of the year and month boxes, exactly as typed
-                             (default: today's year and month)
-  --count N                  N sheets of consecutive months, stepping the boxes as
-                             the Exec&Inc button does (1 to 12000, default 1)
-  --no-outline-digits        no white halo around the day numbers
-  --no-grid                  no grid
-  --outline-grid             a white halo around the grid lines
-  --saturday-red             Saturdays in red instead of blue
-  --background IMAGE         a PNG, BMP or JPEG picture laid unscaled at the top left
-  --background-colour RRGGBB the colour under the picture (default FFFFFF)
-  --national TABLE           the national holidays to start from: table, the built-in
-                             table (default), or law, the holidays of the law in force
-                             in each year drawn since 1948
-  --holidays FILE            UTF-8 text, one holiday entry per line, in place of the
-                             national holidays (an empty file means no holidays)
-  -o, --output OUTPUT        the file to write, .png or .bmp; %Y and %m stand for the
-                             sheet's year and month, %% for a percent sign
-  --print-national           print the national holiday entries, one per line
-  --print-holidays YEARS     print the days that the sheets of YEARS (YEAR or FIRST:LAST)
-                             mark as holidays, one per line: YYYY-MM-DD, a tab, the names
-
-Exit status: 0 when every sheet was written, 1 when writing failed, 2 for bad usage or input.
-)";
+  return "Usage:\n"
+         "  calsheet-render [OPTION...] -o OUTPUT\n"
+         "  calsheet-render [--national TABLE] --print-national\n"
+         "  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS\n"
+         "  calsheet-render -h | --help | --version\n"
+         "\n"
+         "Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it,\n"
+         "into a PNG or BMP file. No display is needed.\n"
+         "\n" +
+         options::OptionsHelp<Meaning>(Options) +
+         "\n"
+         "Exit status: 0 when every sheet was written, 1 when writing failed, 2 for bad\n"
+         "usage or input.\n";
 }
 
 }  // namespace calsheet::render_tool

@@ -5,7 +5,9 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "app/options/option_reader.h"
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
 #include "render/rgb.h"
@@ -29,6 +31,8 @@ struct SheetRequest {
   std::u16string outputPattern;  // may hold %Y, %m and %%
   FileFormat format = FileFormat::Png;
   NationalTable national = NationalTable::Table;
+  // Options that were taken but change nothing, one line each for stderr.
+  std::vector<std::string> warnings;
 };
 
 struct ShowHelp {};
@@ -44,9 +48,7 @@ struct PrintHolidays {
   std::int32_t last = 0;
 };
 
-struct UsageError {
-  std::string message;  // UTF-8, one line
-};
+using options::UsageError;
 
 using Command =
     std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, PrintHolidays, UsageError>;

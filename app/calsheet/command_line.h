@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
+#include "app/options/option_reader.h"
 #include "calendar/national_table.h"
 
 namespace calsheet::command_line {
@@ -17,9 +17,7 @@ struct OpenWindow {
 };
 struct ShowHelp {};
 struct ShowVersion {};
-struct UsageError {
-  std::string message;  // one line
-};
+using options::UsageError;
 
 using Command = std::variant<OpenWindow, ShowHelp, ShowVersion, UsageError>;
 
@@ -33,28 +31,5 @@ std::string UsageText();
 // Prints what a command other than OpenWindow asks for and gives the exit status; none for
 // OpenWindow.
 std::optional<int> AnswerWithoutWindow(const Command& command);
-
-// The table behind Parse and UsageText: a new option is one more row, and one more case where
-// Parse gives the rows their meaning.
-enum class Key { Help, Version, National };
-
-struct OptionRow {
-  std::string_view name;
-  // The value's name in the usage; empty when the option takes none. Choices separated by "|"
-  // ("table|law") are the only values accepted.
-  std::string_view value;
-  std::string_view meaning;
-  Key key;
-};
-
-struct GivenOption {
-  Key key;
-  std::string_view name;
-  std::string_view value;  // empty for an option that takes none
-};
-
-// Checks the arguments' names and values against `table`, in order; gives them no meaning.
-std::variant<std::vector<GivenOption>, UsageError> ReadOptions(
-    std::span<const std::string_view> arguments, std::span<const OptionRow> table);
 
 }  // namespace calsheet::command_line

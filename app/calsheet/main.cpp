@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QString>
 
+#include "app/calsheet/application_start.h"
 #include "app/calsheet/command_line.h"
 #include "ui/form1.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char* argv[]) {
   const auto command = calsheet::command_line::Parse(argc, argv);
   if (const auto status = calsheet::command_line::AnswerWithoutWindow(command)) return *status;
 
-  QApplication application(argc, argv);
+  const auto application = calsheet::StartApplication(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("calsheet"));
   QApplication::setApplicationName(QStringLiteral("calsheet"));
   // Lets the desktop match the window to its launcher and icon.

@@ -1,10 +1,13 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -24,9 +27,18 @@ std::string Slurp(std::FILE* file) {
   return text;
 }
 
+// Where the child's standard output goes.
+enum class Out { File, Full, Closed };
+
+struct Launch {
+  std::vector<std::string> environment;  // added to the cleaned environment
+  Out out = Out::File;
+};
+
 // Without DISPLAY or WAYLAND_DISPLAY and with the X11 platform asked for, creating the
-// application object would abort the program, so a printed answer proves that none was made.
-ProgramRun Start(const std::string& program, const std::vector<std::string>& arguments) {
+// application object would fail, so a printed answer proves that none was made.
+ProgramRun Start(const std::string& program, const std::vector<std::string>& arguments,
+                 const Launch& launch = {}) {
   std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
@@ -35,6 +47,7 @@ ProgramRun Start(const std::string& program, const std::vector<std::string>& arg
       environment.push_back(entry);
     }
   }
+  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -49,7 +62,17 @@ ProgramRun Start(const std::string& program, const std::vector<std::string>& arg
   ProgramRun run;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
+  switch (launch.out) {
+    case Out::File:
+      posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
+      break;
+    case Out::Full:
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+      break;
+    case Out::Closed:
+      posix_spawn_file_actions_addclose(&actions, 1);
+      break;
+  }
   posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
   pid_t child = -1;
   int status = 0;
@@ -68,22 +91,92 @@ ProgramRun Start(const std::string& program, const std::vector<std::string>& arg
 TEST(CalsheetCommandLine, HelpNeedsNoDisplay) {
   const ProgramRun run = Start(CALSHEET_PATH, {"--help"});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out.rfind("Usage:\n  calsheet [--national table|law]\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.rfind("Usage:\n  calsheet [--national table|law]", 0), 0u) << run.out;
   EXPECT_NE(run.out.find("--version"), std::string::npos) << run.out;
   EXPECT_EQ(run.err, "");
 }
 
-TEST(CalsheetCommandLine, BadUsageExitsTwoWithOneLineAndTheUsage) {
+// Both programs' help fits a terminal of 80 columns, and -h asks for it too.
+TEST(CalsheetCommandLine, HelpFitsEightyColumns) {
+  for (const char* program : {CALSHEET_PATH, CALSHEET_RENDER_PATH}) {
+    SCOPED_TRACE(program);
+    const ProgramRun help = Start(program, {"--help"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(Start(program, {"-h"}).out, help.out);
+    std::size_t start = 0;
+    for (std::size_t end; (end = help.out.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      EXPECT_LE(end - start, 80u) << help.out.substr(start, end - start);
+    }
+  }
+}
+
+// One line naming the problem and a hint, as calsheet-render answers, not the whole usage.
+TEST(CalsheetCommandLine, BadUsageExitsTwoWithOneLineAndAHint) {
   for (const char* argument : {"--frobnicate", "picture.png"}) {
     SCOPED_TRACE(argument);
     const ProgramRun run = Start(CALSHEET_PATH, {argument});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    const std::size_t lineEnd = run.err.find('\n');
-    ASSERT_NE(lineEnd, std::string::npos) << run.err;
     EXPECT_EQ(run.err.rfind("calsheet: ", 0), 0u) << run.err;
-    EXPECT_NE(run.err.substr(0, lineEnd).find(argument), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.substr(lineEnd + 1).rfind("Usage:\n", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(argument), std::string::npos) << run.err;
+    const std::string hint = " (see calsheet --help)\n";
+    ASSERT_GE(run.err.size(), hint.size());
+    EXPECT_EQ(run.err.substr(run.err.size() - hint.size()), hint) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+// No display, or one that does not exist: one line with the window system's reason and status 1,
+// where Qt alone would abort after lines of advice.
+TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> environment;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"no display", {}, {}},
+      {"no display, the law's table", {}, {"--national", "law"}},
+      {"a display that does not exist", {"DISPLAY=:97"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun run = Start(CALSHEET_PATH, c.arguments, {c.environment});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("calsheet: cannot open a display: ", 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find("Reinstalling"), std::string::npos) << run.err;
+  }
+  const ProgramRun missing = Start(CALSHEET_PATH, {}, {{"DISPLAY=:97"}});
+  EXPECT_NE(missing.err.find(":97"), std::string::npos) << missing.err;
+}
+
+// A printed answer that cannot be written says why on stderr and exits 1.
+TEST(CalsheetCommandLine, EveryPrintingOptionReportsAFailedWrite) {
+  struct Case {
+    const char* program;
+    const char* name;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {CALSHEET_PATH, "calsheet", {"--help"}},
+      {CALSHEET_PATH, "calsheet", {"--version"}},
+      {CALSHEET_RENDER_PATH, "calsheet-render", {"-h"}},
+      {CALSHEET_RENDER_PATH, "calsheet-render", {"--version"}},
+      {CALSHEET_RENDER_PATH, "calsheet-render", {"--print-national"}},
+      {CALSHEET_RENDER_PATH, "calsheet-render", {"--national", "law", "--print-national"}},
+      {CALSHEET_RENDER_PATH, "calsheet-render", {"--print-holidays", "2026"}},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [out, reason] : {std::pair{Out::Full, "No space left on device"},
+                                      std::pair{Out::Closed, "Bad file descriptor"}}) {
+      SCOPED_TRACE(std::string(c.name) + " " + c.arguments.front() + " " + reason);
+      const ProgramRun run = Start(c.program, c.arguments, {{}, out});
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, std::string(c.name) + ": cannot write standard output: " + reason + "\n");
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // the sheet drawn here.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +12,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@ struct ToolRun {
   int status = -1;
   std::string out;
   std::string err;
+  long peakKilobytes = 0;  // the child's largest resident size
 };
 
 std::string ReadAll(const std::string& path) {
@@ -72,8 +76,10 @@ class CalsheetRenderTest : public ::testing::Test {
     }
     ToolRun run;
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+    rusage usage{};
+    if (child > 0 && ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
       run.status = WEXITSTATUS(status);
+      run.peakKilobytes = usage.ru_maxrss;
     }
     run.out = ReadAll(out);
     run.err = ReadAll(err);
@@ -168,7 +174,11 @@ TEST_F(CalsheetRenderTest, WritesPngAndBmpThatDecodeToTheSheet) {
     SCOPED_TRACE(c.file);
     const ToolRun run = RunTool(c.arguments);
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    // The grid's halo without the grid is drawn as ever (no halo), with a word about it.
+    const bool haloWithoutGrid = c.options.OutlineGrid && !c.options.GridLines;
+    EXPECT_EQ(run.err, haloWithoutGrid ? "calsheet-render: warning: --outline-grid draws nothing "
+                                         "with --no-grid: the halo needs the grid\n"
+                                       : "");
     EXPECT_TRUE(
         FileShows(Output(c.file), Expected(c.options, c.year, c.month, National(), c.colour)));
   }
@@ -561,9 +571,75 @@ TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
   EXPECT_NE(table.out.find("2026-12-23\t天皇誕生日\n"), std::string::npos);
 }
 
+// Every listed day is one line of two columns, whatever its names hold.
+TEST_F(CalsheetRenderTest, ListedNamesLoseWhatWouldBreakALine) {
+  constexpr char controls[] =
+      "03/03\tTab sep\n04/04  nul\0cut\n05/05  del\x7fx\n06/06  ls\u2028ps\u2029end\n"
+      "07/07  cr\rlf\x1b[1m\n";
+  WriteInput("controls.txt", std::string_view(controls, sizeof controls - 1));
+  const ToolRun run = RunTool({"--holidays", Input("controls.txt"), "--print-holidays", "2026"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "2026-03-03\t03/03 Tab sep\n2026-04-04\tnul cut\n2026-05-05\tdel x\n"
+            "2026-06-06\tls ps end\n2026-07-07\tcr lf [1m\n");
+}
+
+// The listing is written as it goes: a long range peaks no higher than one year, where holding the
+// output until the end made the peak grow with it (here over 30 MB of output).
+TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
+  std::string file;
+  for (int i = 0; i < 100; ++i) {
+    file += "01/01  an entry of the first of January " + std::to_string(i) + "\n";
+  }
+  WriteInput("many.txt", file);
+  // AddressSanitizer holds freed memory back for a while, which would hide what the tool keeps.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string saved = sanitizer != nullptr ? sanitizer : "";
+  if (sanitizer != nullptr) {
+    ::setenv("ASAN_OPTIONS",
+             (saved + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
+  }
+  const ToolRun year = RunTool({"--holidays", Input("many.txt"), "--print-holidays", "2026"});
+  const ToolRun range = RunTool({"--holidays", Input("many.txt"), "--print-holidays", "100:9999"});
+  if (sanitizer != nullptr) ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+  ASSERT_EQ(year.status, 0) << year.err;
+  ASSERT_EQ(range.status, 0) << range.err;
+  EXPECT_GT(range.out.size(), 9900u * 100u * 30u);
+  constexpr long GenerousKilobytes = 16 * 1024;
+  EXPECT_LT(range.peakKilobytes - year.peakKilobytes, GenerousKilobytes)
+      << year.peakKilobytes << " KB for a year, " << range.peakKilobytes << " KB for 9900";
+}
+
+// A reader that stops early ends the listing through SIGPIPE, as with any other tool: no message.
+TEST_F(CalsheetRenderTest, ListingIntoAClosedPipeEndsQuietly) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  const std::string err = Input("stderr.txt");
+  const pid_t child = fork();
+  if (child == 0) {
+    const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (errFile < 0 || ::dup2(pipeEnds[1], 1) < 0 || ::dup2(errFile, 2) < 0) _exit(127);
+    ::close(pipeEnds[0]);
+    // As a shell starts a pipeline's commands, whatever the test runner does with the signal.
+    std::signal(SIGPIPE, SIG_DFL);
+    ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999", nullptr);
+    _exit(127);
+  }
+  ::close(pipeEnds[1]);
+  char first[11] = {};
+  EXPECT_EQ(::read(pipeEnds[0], first, 10), 10);
+  EXPECT_STREQ(first, "0100-01-01");
+  ::close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  EXPECT_EQ(ReadAll(err), "");
+}
+
 TEST_F(CalsheetRenderTest, BadNationalAndListingOptions) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
-      {{"--national", "laws", "-o", "x.png"}, "bad national table \"laws\""},
+      {{"--national", "laws", "-o", "x.png"},
+       "bad value \"laws\" for --national: expected table or law"},
       {{"--print-holidays", "99"}, "bad years \"99\""},
       {{"--print-holidays", "2027:2026"}, "bad years \"2027:2026\""},
       {{"--print-holidays", "2026:"}, "bad years"},

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Drives the calsheet-render completion as Tab does: bash-completion's own functions, the words of
-# a command line in COMP_WORDS split as readline splits them, in a folder of a few files.
-# Usage: completion_test.sh COMPLETION_FILE BASH_COMPLETION_SCRIPT CALSHEET_RENDER
+# Drives the completions of calsheet-render and calsheet as Tab does: bash-completion's own
+# functions, the words of a command line in COMP_WORDS split as readline splits them, in a folder
+# of a few files.
+# Usage: completion_test.sh BASH_COMPLETION_SCRIPT RENDER_COMPLETION CALSHEET_RENDER
+#                           WINDOW_COMPLETION CALSHEET
 set -o pipefail
-completion_file=$1 bash_completion=$2 program=$3
+bash_completion=$1 render_completion=$2 render_program=$3 window_completion=$4 window_program=$5
 source "$(dirname "${BASH_SOURCE[0]}")/help_options.sh"
 
 # bash-completion is written for interactive shells, so no set -e or -u here.
 source "$bash_completion" || exit 1
-source "$completion_file" || exit 1
-function=$(complete -p calsheet-render 2>/dev/null | sed -n 's/.* -F \([^ ]*\) .*/\1/p')
-[ -n "$function" ] || { echo "$completion_file completes no calsheet-render" >&2; exit 1; }
+for file in "$render_completion" "$window_completion"; do
+  source "$file" || exit 1
+done
+for name in calsheet-render calsheet; do
+  complete -p "$name" >/dev/null 2>&1 || { echo "no completion for $name" >&2; exit 1; }
+done
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -18,10 +23,11 @@ cd "$folder" || exit 1
 touch photo.jpg photo.PNG scan.bmp notes.txt
 mkdir sheets
 
-# What Tab offers at the end of LINE: sorted, on one line.
+# What Tab offers at the end of LINE, whose first word names the program: sorted, on one line.
 offered() {
-  local line=$1 word words=()
+  local line=$1 word words=() function
   read -ra words <<<"$line"
+  function=$(complete -p "${words[0]}" | sed -n 's/.* -F \([^ ]*\) .*/\1/p')
   COMP_WORDS=()
   for word in "${words[@]}"; do
     # "=" breaks words for readline, as it stands in COMP_WORDBREAKS.
@@ -36,7 +42,7 @@ offered() {
   COMP_LINE=$line
   COMP_POINT=${#line}
   COMPREPLY=()
-  "$function" calsheet-render "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+  "$function" "${words[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
   printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ' | sed 's/ *$//'
 }
 
@@ -50,13 +56,26 @@ check() {
   fi
 }
 
-every_option=$(help_options "$program" | tr '\n' ' ' | sed 's/ *$//') || exit 1
-# Those that take no other arguments are offered first or not at all.
-later_options=$(tr ' ' '\n' <<<"$every_option" | grep -vxE -- '--help|--version|--print-national|--print-holidays' |
-  tr '\n' ' ' | sed 's/ *$//')
+words_of() { tr '\n' ' ' <<<"$1" | sed 's/ *$//'; }
+# The options that --help names, less those of PATTERN (an extended regular expression).
+options_but() {
+  words_of "$(grep -vxE -- "$2" <<<"$1")"
+}
 
-check "every option that --help names" "calsheet-render " "$every_option"
-check "options that go with others" "calsheet-render -o x.png " "$later_options"
+render_options=$(help_options "$render_program") || exit 1
+standalone='-h|--help|--version'
+listings='--print-national|--print-holidays'
+
+check "every option that --help names" "calsheet-render " "$(words_of "$render_options")"
+check "options that go with a sheet" "calsheet-render -o x.png " \
+  "$(options_but "$render_options" "$standalone|$listings")"
+check "a listing after a table" "calsheet-render --national law --print" \
+  "--print-holidays --print-national"
+check "what goes with --print-holidays" "calsheet-render --print-holidays 2026 --" \
+  "--holidays --national"
+check "what goes with --print-national" "calsheet-render --print-national --" "--national"
+check "holidays files go with both" "calsheet-render --holidays h.txt --print" "--print-holidays"
+check "sheet options after a table" "calsheet-render --national=law --no-g" "--no-grid"
 check "options by their start" "calsheet-render --no-grid --back" "--background --background-colour"
 check "pictures for --background" "calsheet-render --background " "photo.PNG photo.jpg scan.bmp sheets"
 check "pictures after --background=" "calsheet-render --background=ph" "photo.PNG photo.jpg"
@@ -68,6 +87,14 @@ check "the tables for --national" "calsheet-render --national " "law table"
 check "nothing for free text" "calsheet-render --year " ""
 check "nothing for a colour" "calsheet-render --background-colour " ""
 check "nothing after --help" "calsheet-render --help " ""
+check "nothing after -h" "calsheet-render -h " ""
 check "no value for a switch" "calsheet-render --no-grid=" ""
+
+window_options=$(help_options "$window_program") || exit 1
+check "every option of the window" "calsheet " "$(words_of "$window_options")"
+check "the window's options after one" "calsheet --national law " \
+  "$(options_but "$window_options" "$standalone")"
+check "the window's tables" "calsheet --national=" "law table"
+check "nothing after the window's --version" "calsheet --version " ""
 
 [ "$failures" -eq 0 ]
