@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/calsheet-render/options.h"
-#include "app/calsheet-render/render_run.h"
+#include "app/calsheet-render/run_outcome.h"
 #include "app/options/standard_output.h"
 
 namespace calsheet::render_tool {

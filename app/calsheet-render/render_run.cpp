@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/calsheet-render/file_format.h"
 #include "app/calsheet-render/run_entries.h"
 #include "app/calsheet-render/run_plan.h"
 #include "app/calsheet-render/sheet_files.h"
@@ -92,7 +93,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
   const SheetBatch batch{
       request,    holidays,
       background, first,
-      count,      request.format == FileFormat::Png ? SheetEncoding::FilePng : SheetEncoding::Bmp};
+      count,      EncodingOf(request.format)};
   const RunOutcome drawn = ForEachEncodedSheet(batch, [&files](const EncodedSheet& sheet) {
     return files.Stage(sheet.target, sheet.bytes);
   });

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/calsheet-render/options.h"
-#include "app/calsheet-render/render_run.h"
+#include "app/calsheet-render/run_outcome.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/month_texts.h"
 #include "image/sheet_encoding.h"
