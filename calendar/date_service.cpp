@@ -88,10 +88,4 @@ DateValue TryDateValue(std::u16string_view text) {
   return {FromSysDays(sys_days{civil}), false};
 }
 
-std::int32_t DaysInMonth(std::int32_t y, std::int32_t m) {
-  if (y < FirstYear || y > LastYear || m < 1 || m > 12) return DayOf(ZeroDate);
-  const year_month_day_last last{year{y} / month{static_cast<unsigned>(m)} / std::chrono::last};
-  return static_cast<std::int32_t>(static_cast<unsigned>(last.day()));  // [28, 31]
-}
-
 }  // namespace calsheet

@@ -40,7 +40,14 @@ Date Today();
 DateValue TryDateValue(std::u16string_view text);
 
 // The length of the month; 30 for a year or month outside the calendar, where probing days 31,
-// 30, 29 and 28 through TryDateValue finds none and ends at ZeroDate's day.
-std::int32_t DaysInMonth(std::int32_t year, std::int32_t month);
+// 30, 29 and 28 through TryDateValue finds none and ends at ZeroDate's day. Inline, since the
+// sheets and the rules ask it for every month they look at.
+constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
+  if (year < FirstYear || year > LastYear || month < 1 || month > 12) return 30;
+  const std::chrono::year_month_day_last last{
+      std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+      std::chrono::last};
+  return static_cast<std::int32_t>(static_cast<unsigned>(last.day()));  // [28, 31]
+}
 
 }  // namespace calsheet

@@ -1,6 +1,7 @@
 #include "calendar/date_text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "calendar/numeric_value.h"
@@ -18,8 +19,11 @@ std::int32_t CalendarYear(std::u16string_view yearText) {
 }
 
 MonthFrame MonthFrameOf(std::int32_t year, std::int32_t month) {
+  using namespace std::chrono;
   if (year == 0 || month < 1 || month > 12) return {};
-  return {DaysInMonth(year, month), DayOfWeek(MakeDate(year, month, 1))};
+  const std::chrono::year_month monthOfYear{std::chrono::year{year},
+                                            std::chrono::month{static_cast<unsigned>(month)}};
+  return {DaysInMonth(year, month), weekday{sys_days{monthOfYear / 1}}};
 }
 
 std::int32_t YearNumber(std::u16string_view yearText) {
