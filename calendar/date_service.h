@@ -44,9 +44,9 @@ DateValue TryDateValue(std::u16string_view text);
 // sheets and the rules ask it for every month they look at.
 constexpr std::int32_t DaysInMonth(std::int32_t year, std::int32_t month) {
   if (year < FirstYear || year > LastYear || month < 1 || month > 12) return 30;
-  const std::chrono::year_month_day_last last{
-      std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-      std::chrono::last};
+  const std::chrono::year_month_day_last last{std::chrono::year{year} /
+                                              std::chrono::month{static_cast<unsigned>(month)} /
+                                              std::chrono::last};
   return static_cast<std::int32_t>(static_cast<unsigned>(last.day()));  // [28, 31]
 }
 

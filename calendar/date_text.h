@@ -17,7 +17,7 @@ std::int32_t CalendarYear(std::u16string_view yearText);
 
 // A month of a calendar year as resolution needs it.
 struct MonthFrame {
-  std::int32_t length = 0;  // [28, 31], or 0 for no month
+  std::int32_t length = 0;            // [28, 31], or 0 for no month
   std::chrono::weekday firstWeekday;  // of day 1
 };
 

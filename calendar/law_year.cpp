@@ -1,5 +1,3 @@
-#include "calendar/law_calendar.h"
-
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -7,6 +5,7 @@
 
 #include "calendar/date_service.h"
 #include "calendar/equinox_instant.h"
+#include "calendar/law_calendar.h"
 #include "calendar/law_history.h"
 
 namespace calsheet::law {
@@ -99,8 +98,7 @@ std::vector<Holiday> RestDays(const std::vector<Holiday>& holidays) {
     if (holidays[i].date.serial - holidays[i - 1].date.serial != 2) continue;
     const Date between = AddDays(holidays[i - 1].date, 1);
     if (InForce(RestRule::BetweenTwoHolidays, between) &&
-        DayOfWeek(between) != std::chrono::Sunday &&
-        !isRest(between)) {
+        DayOfWeek(between) != std::chrono::Sunday && !isRest(between)) {
       rest.push_back({between, DayBetweenName, {}});
     }
   }

@@ -90,10 +90,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     }
   }
 
-  const SheetBatch batch{
-      request,    holidays,
-      background, first,
-      count,      EncodingOf(request.format)};
+  const SheetBatch batch{request, holidays, background, first, count, EncodingOf(request.format)};
   const RunOutcome drawn = ForEachEncodedSheet(batch, [&files](const EncodedSheet& sheet) {
     return files.Stage(sheet.target, sheet.bytes);
   });

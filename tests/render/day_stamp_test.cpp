@@ -48,8 +48,8 @@ TEST(DayStamp, LaysWhatTheFontDraws) {
             SheetCanvas laid = Patterned();
             LayDayStamps(laid, std::vector{day}, outline ? &*outline : nullptr);
             ASSERT_EQ(laid.AllPixels(), expected.AllPixels())
-                << "number " << number << " at (" << x << "," << y << ") in " << int{ink.r}
-                << "," << int{ink.g} << "," << int{ink.b} << (outline ? " with a halo" : "");
+                << "number " << number << " at (" << x << "," << y << ") in " << int{ink.r} << ","
+                << int{ink.g} << "," << int{ink.b} << (outline ? " with a halo" : "");
           }
         }
       }
