@@ -232,7 +232,9 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
 
   SheetRequest request;
   bool haveOutput = false;
-  std::optional<std::pair<std::int32_t, std::int32_t>> listedYears;
+  // Set by --print-holidays, the only option of its use. Not an optional: GCC's MinSizeRel build
+  // takes it for unset where the listing is returned.
+  std::pair<std::int32_t, std::int32_t> listedYears{};
   for (const auto& option : given) {
     if ((option.key.uses & use) == 0) {
       if (use == Sheets) {
@@ -247,14 +249,16 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::Version:
       case Key::PrintNational:
         break;
-      case Key::PrintHolidays:
-        listedYears = ParseYears(value);
-        if (!listedYears) {
+      case Key::PrintHolidays: {
+        const auto years = ParseYears(value);
+        if (!years) {
           return UsageError{"bad years " + Quoted(value) +
                             ": expected YEAR or FIRST:LAST, years from " +
                             std::to_string(FirstYear) + " to " + std::to_string(LastYear)};
         }
+        listedYears = *years;
         break;
+      }
       case Key::National:
         // The reader has checked the value against the row's choices.
         request.national = NationalTableNamed(value).value();
@@ -306,8 +310,8 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   }
   if (use == NationalListing) return PrintNational{request.national};
   if (use == HolidayListing) {
-    return PrintHolidays{request.national, request.holidaysPath, listedYears->first,
-                         listedYears->second};
+    return PrintHolidays{request.national, request.holidaysPath, listedYears.first,
+                         listedYears.second};
   }
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
