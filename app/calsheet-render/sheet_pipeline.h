@@ -18,7 +18,7 @@ namespace calsheet::render_tool {
 
 struct SheetBatch {
   const SheetRequest& request;
-  HolidayFields& holidays;
+  HolidayFields& holidays;  // keeps the law's years; the sheets are drawn one at a time
   const BackgroundPicture& background;
   MonthTexts first;  // stepped as Exec&Inc steps the boxes
   std::size_t count;
