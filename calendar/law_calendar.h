@@ -81,7 +81,8 @@ class LawYears {
   ~LawYears() = default;
 
   ItemSet Items() const { return items_; }
-  // HolidaysOfYear(year, Items()); the days stay valid for the life of this object.
+  // HolidaysOfYear(year, Items()). The days stay valid until the cache is destroyed or assigned
+  // to; a move hands them on.
   std::span<const LawDay> Of(std::int32_t year);
 
  private:
