@@ -35,8 +35,7 @@ LawYears& LawYears::operator=(LawYears&& other) noexcept {
   return *this;
 }
 
-std::span<const LawDay> LawYears::Of(std::int32_t year) {
-  if (year == latestYear_) return latest_;
+std::span<const LawDay> LawYears::Find(std::int32_t year) {
   auto found = years_.find(year);
   if (found == years_.end()) found = years_.emplace(year, HolidaysOfYear(year, items_)).first;
   latestYear_ = year;

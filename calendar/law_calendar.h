@@ -82,13 +82,17 @@ class LawYears {
 
   ItemSet Items() const { return items_; }
   // HolidaysOfYear(year, Items()). The days stay valid until the cache is destroyed or assigned
-  // to; a move hands them on.
-  std::span<const LawDay> Of(std::int32_t year);
+  // to; a move hands them on. Inline for the latest year, which a drawing asks for month after
+  // month.
+  std::span<const LawDay> Of(std::int32_t year) {
+    return year == latestYear_ ? latest_ : Find(year);
+  }
 
  private:
+  std::span<const LawDay> Find(std::int32_t year);
+
   ItemSet items_;
   std::unordered_map<std::int32_t, std::vector<LawDay>> years_;  // nodes never move
-  // A drawing asks for the same year month after month.
   std::int32_t latestYear_ = 0;  // a year without days of the law, as latest_ has none
   std::span<const LawDay> latest_;
 };
