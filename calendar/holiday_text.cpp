@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "calendar/text_encoding.h"
 
@@ -55,6 +57,38 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const 
     problem->message = "holidays file \"" + path + "\" " + problem->message;
   }
   return parsed;
+}
+
+bool IsBlankLine(std::u16string_view line) {
+  return std::all_of(line.begin(), line.end(),
+                     [](char16_t character) { return character == u' ' || character == u'\t'; });
+}
+
+namespace {
+
+constexpr char16_t ByteOrderMark = u'\uFEFF';
+
+std::optional<const char*> NotALine(std::u16string_view entry, std::string_view utf8, bool first) {
+  if (entry.find(u'\n') != std::u16string_view::npos) return "holds a line break";
+  if (entry.ends_with(u'\r')) return "ends in a carriage return";
+  if (first && entry.starts_with(ByteOrderMark)) return "begins with a byte-order mark";
+  if (Utf8ToUtf16(utf8) != entry) return "holds an unpaired surrogate";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::string, HolidaysProblem> HolidaysFileText(std::span<const HolidayEntry> entries) {
+  std::string text;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const std::string line = Utf16ToUtf8(entries[index]);
+    if (const auto problem = NotALine(entries[index], line, index == 0)) {
+      return HolidaysProblem{"entry " + std::to_string(index + 1) + " " + *problem};
+    }
+    text += line;
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace calsheet

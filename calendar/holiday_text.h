@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,5 +20,14 @@ struct HolidaysProblem {
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::string_view bytes);
 
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const std::string& path);
+
+// Empty, or blanks and tabs alone: a line that holds no entry for the window's list.
+bool IsBlankLine(std::u16string_view line);
+
+// The holidays file that holds these entries in this order, one a line, UTF-8 with LF line ends,
+// as the reader above takes it. An entry that would not read back as it stands (a line break in
+// it, a carriage return at its end, a byte-order mark ahead of the first, an unpaired surrogate)
+// is refused rather than changed.
+std::variant<std::string, HolidaysProblem> HolidaysFileText(std::span<const HolidayEntry> entries);
 
 }  // namespace calsheet

@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "calendar/holiday_entry.h"
@@ -19,14 +22,18 @@
 
 namespace calsheet {
 
-Form1::Form1(DateSource today, NationalTable national, QWidget* parent)
+Form1::Form1(DateSource today, NationalTable national,
+             std::optional<std::vector<HolidayEntry>> holidays, QWidget* parent)
     : QWidget(parent),
       today_(today),
       national_(national),
+      startHolidays_(std::move(holidays)),
       canvas_(WindowBackgroundColour(palette())) {
   BuildControls();
   ConnectHandlers();
+  AddHolidaysFileActions();
   Form_Load();
+  startHolidays_.reset();
 }
 
 void Form1::ConnectHandlers() {
@@ -38,6 +45,10 @@ void Form1::ConnectHandlers() {
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
   connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
   connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+  // Only while the list has the focus, so that the text boxes keep their own Delete.
+  auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), List1);
+  deleteKey->setContext(Qt::WidgetShortcut);
+  connect(deleteKey, &QShortcut::activated, this, &Form1::Command5_Click);
 }
 
 void Form1::Form_Load() {
@@ -49,8 +60,12 @@ void Form1::Form_Load() {
 
   List2->Clear();
   for (const HolidayEntry& entry : SortedNationalEntries(national_)) List2->Add(entry);
-  List1->Clear();
-  for (std::size_t index = 0; index < List2->Count(); ++index) List1->Add(List2->ItemAt(index));
+  if (startHolidays_) {
+    TakeHolidays(*startHolidays_);
+  } else {
+    List1->Clear();
+    for (std::size_t index = 0; index < List2->Count(); ++index) List1->Add(List2->ItemAt(index));
+  }
 
   // The canvas is still fresh: nothing but the background colour, and no background picture.
   DrawFromControls();

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "calendar/date_service.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/national_table.h"
 #include "render/sheet_canvas.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QImage;
@@ -22,6 +28,8 @@ class CanvasView;
 class SortedListBox;
 class TextBox;
 
+enum class HolidaysFileDialog { Save, Load };
+
 // The program's one window. Its controls are public under their own names, which are also their
 // object names, so that the handlers in their own files, tests and scripts reach them alike.
 class Form1 final : public QWidget {
@@ -29,8 +37,10 @@ class Form1 final : public QWidget {
   using DateSource = Date (*)();
 
   // `today` is read once, by Form_Load, before the window is first shown. `national` decides the
-  // entries both lists start with and how entries are read.
+  // entries both lists start with and how entries are read; `holidays`, when given, the entries
+  // List1 starts with in place of the national ones.
   explicit Form1(DateSource today = Today, NationalTable national = NationalTable::Table,
+                 std::optional<std::vector<HolidayEntry>> holidays = std::nullopt,
                  QWidget* parent = nullptr);
 
   void Form_Load();
@@ -51,7 +61,22 @@ class Form1 final : public QWidget {
   // the picture becomes the background and is shown bare until the next drawing.
   void TakeBackground(const QImage& picture);
 
+  // Ctrl+S and Ctrl+O, also on List1's context menu: List1's entries into a holidays file, and a
+  // holidays file's entries in place of List1's. A file that cannot be written or read is named
+  // in a message box and changes nothing.
+  void SaveHolidays();
+  void LoadHolidays();
+  bool LoadHolidaysFile(const QString& path);
+  // What a load does with the entries it read, for entries that arrive in other ways too: they
+  // replace List1's, blank lines left out, and show at the next drawing.
+  void TakeHolidays(std::span<const HolidayEntry> entries);
+
+  // Where Ctrl+S saves and what Ctrl+O loads, asked in a file dialog; empty when the user
+  // cancels. Tests put their own answer here.
+  std::function<QString(HolidaysFileDialog)> ChooseHolidaysFile;
+
   const SheetCanvas& Canvas() const { return canvas_; }
+  NationalTable National() const { return national_; }
 
   CanvasView* Picture1 = nullptr;
   BackgroundBox* Picture2 = nullptr;
@@ -77,6 +102,8 @@ class Form1 final : public QWidget {
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   std::array<QLabel*, 7> Label1{};
+  QAction* SaveHolidaysAction = nullptr;
+  QAction* LoadHolidaysAction = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -85,6 +112,8 @@ class Form1 final : public QWidget {
  private:
   void BuildControls();
   void ConnectHandlers();
+  void AddHolidaysFileActions();
+  void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
   // List1's entries read into fields, again only after the list has changed; with them the
   // window keeps the law's years it has drawn.
@@ -93,6 +122,9 @@ class Form1 final : public QWidget {
 
   DateSource today_;
   NationalTable national_;
+  std::optional<std::vector<HolidayEntry>> startHolidays_;
+  // Where the last holidays file was saved or loaded: the dialogs start there.
+  QString holidaysFolder_;
   SheetCanvas canvas_;
   HolidayFields holidays_;
   std::uint64_t holidaysRevision_ = 0;

@@ -15,9 +15,9 @@
 #include "ui/form1.h"
 #include "ui/normal_window_state.h"
 #include "ui/option_box.h"
-#include "ui/picture_drop.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
+#include "ui/window_drops.h"
 
 namespace calsheet {
 namespace {
@@ -112,6 +112,20 @@ void Form1::BuildControls() {
   Label1[4] = MakeLabel(Frame1, 4, QStringLiteral("C&omment"), {8, 40, 48, 12});
   Label1[3] = MakeLabel(Frame1, 3, QStringLiteral("日(&N)"), {104, 16, 28, 12});
 
+  // A few words on what each button and option does; the captions stay as they are.
+  Command1->setToolTip(QStringLiteral("Copy the sheet to the clipboard"));
+  Command2->setToolTip(QStringLiteral("Close the window"));
+  Command3->setToolTip(QStringLiteral("Paste a picture as the background"));
+  Command4->setToolTip(QStringLiteral("Draw the month in the boxes"));
+  Command7->setToolTip(QStringLiteral("Draw, then step to the next month"));
+  Check1->setToolTip(QStringLiteral("White halo around the day numbers"));
+  Check2->setToolTip(QStringLiteral("Draw the grid lines"));
+  Check3->setToolTip(QStringLiteral("White halo around the grid lines"));
+  Check4->setToolTip(QStringLiteral("Saturdays in red, not blue"));
+  Command5->setToolTip(QStringLiteral("Remove the selected holidays (Delete key)"));
+  Command8->setToolTip(QStringLiteral("Put the selected national holidays back"));
+  Command6->setToolTip(QStringLiteral("Add the day with its comment"));
+
   // The canvas view covers the background box, which is never seen.
   Picture2->lower();
   Picture1->raise();
@@ -135,7 +149,7 @@ void Form1::BuildControls() {
     previous = control;
   }
 
-  AcceptPictureDrops(*this);
+  AcceptWindowDrops(*this);
 
   Command7->setDefault(true);
   Picture1->setFocus(Qt::OtherFocusReason);

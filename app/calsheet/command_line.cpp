@@ -13,12 +13,16 @@ namespace {
 
 using options::OptionRow;
 
-enum class Key { Help, Version, National };
+enum class Key { Help, Version, National, Holidays };
 
-constexpr std::array<OptionRow<Key>, 3> Options{{
+constexpr std::array<OptionRow<Key>, 4> Options{{
     {{"--national", "table|law",
       "start from the built-in holiday table (the default) or the law in force"},
      Key::National},
+    {{"--holidays", "FILE",
+      "start the holiday list with the entries of FILE, a holidays file as calsheet-render "
+      "reads it, in place of the national holidays"},
+     Key::Holidays},
     {{"--help", "", "print this help and exit", "-h"}, Key::Help},
     {{"--version", "", "print the version and exit"}, Key::Version},
 }};
@@ -47,6 +51,9 @@ Command Parse(std::span<const std::string_view> arguments) {
         // The reader has checked the value against the row's choices.
         window.national = NationalTableNamed(Utf8ToUtf16(option.value)).value();
         break;
+      case Key::Holidays:
+        window.holidaysPath = std::string(option.value);
+        break;
     }
   }
   return window;
@@ -72,7 +79,8 @@ std::string UsageText() {
          "over a picture pasted from the clipboard and copies the sheet back.\n\n" +
          options::OptionsHelp<Key>(Options) +
          "\nExit status: 0 when the window is closed or the answer printed, 1 when printing\n"
-         "failed or no display could be opened, 2 for bad usage.\n";
+         "failed or no display could be opened, 2 for bad usage or a holidays file that\n"
+         "cannot be read.\n";
 }
 
 std::optional<int> AnswerWithoutWindow(const Command& command) {

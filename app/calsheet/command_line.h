@@ -14,6 +14,8 @@ namespace calsheet::command_line {
 // The window opens. An option that shapes how it starts becomes a field here.
 struct OpenWindow {
   NationalTable national = NationalTable::Table;
+  // The holidays file whose entries the holiday list starts with, as given.
+  std::optional<std::string> holidaysPath;
 };
 struct ShowHelp {};
 struct ShowVersion {};

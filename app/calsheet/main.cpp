@@ -1,14 +1,37 @@
 #include <QApplication>
 #include <QString>
+#include <cstdio>
+#include <optional>
+#include <variant>
+#include <vector>
 
 #include "app/calsheet/application_start.h"
 #include "app/calsheet/command_line.h"
+#include "calendar/holiday_line_check.h"
+#include "calendar/holiday_text.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
   // Answered before the application object exists, so that no display is needed.
   const auto command = calsheet::command_line::Parse(argc, argv);
   if (const auto status = calsheet::command_line::AnswerWithoutWindow(command)) return *status;
+  const auto& window = std::get<calsheet::command_line::OpenWindow>(command);
+
+  // Read by calsheet-render's own reader, with its warnings, before any display is needed.
+  std::optional<std::vector<calsheet::HolidayEntry>> holidays;
+  if (const auto& path = window.holidaysPath) {
+    auto read = calsheet::ReadHolidaysFile(*path);
+    if (const auto* problem = std::get_if<calsheet::HolidaysProblem>(&read)) {
+      constexpr int BadInput = 2;
+      std::fprintf(stderr, "calsheet: %s\n", problem->message.c_str());
+      return BadInput;
+    }
+    holidays = std::move(std::get<std::vector<calsheet::HolidayEntry>>(read));
+    for (const auto& warning : calsheet::CheckHolidayLines(*holidays, window.national)) {
+      std::fprintf(stderr, "calsheet: %s:%zu: %s\n", path->c_str(), warning.line,
+                   warning.message.c_str());
+    }
+  }
 
   const auto application = calsheet::StartApplication(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("calsheet"));
@@ -16,8 +39,7 @@ int main(int argc, char* argv[]) {
   // Lets the desktop match the window to its launcher and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.calsheet.Calsheet"));
 
-  const auto& window = std::get<calsheet::command_line::OpenWindow>(command);
-  calsheet::Form1 form(calsheet::Today, window.national);
+  calsheet::Form1 form(calsheet::Today, window.national, std::move(holidays));
   form.show();
   // The loop ends once a copied sheet is no longer needed (ui/clipboard_keeper.h); the clipboard
   // is given up by then, so that destroying the application object does not wait for a manager.

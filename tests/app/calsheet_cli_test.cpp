@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +128,57 @@ TEST(CalsheetCommandLine, BadUsageExitsTwoWithOneLineAndAHint) {
   }
 }
 
+// A holidays file that cannot be read: one line naming it, status 2 and no window, answered
+// before a display is looked for.
+TEST(CalsheetCommandLine, UnreadableHolidaysFileIsOneLineAndStatusTwo) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string missing = std::string(folder) + "/missing.txt";
+  const std::string latin1 = std::string(folder) + "/latin1.txt";
+  std::FILE* file = std::fopen(latin1.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("12/24  No\xEBl\n", file);
+  std::fclose(file);
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{missing, "cannot open holidays file"}, Case{folder, "cannot read holidays file"},
+        Case{latin1, "is not UTF-8 text"}}) {
+    SCOPED_TRACE(c.path);
+    const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", c.path});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("calsheet: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.path), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  std::remove(latin1.c_str());
+  rmdir(folder);
+}
+
+// The lines of a holidays file that mark no day are named as calsheet-render names them, before
+// the window opens (here it cannot, having no display).
+TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/holidays.txt";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("01/01  New Year\n02/30  never\n", file);
+  std::fclose(file);
+  const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::string warning = "calsheet: " + path + ":2: ";
+  EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("marks no day"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\ncalsheet: cannot open a display: "), std::string::npos) << run.err;
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
 // No display, or one that does not exist: one line with the window system's reason and status 1,
 // where Qt alone would abort after lines of advice.
 TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {
@@ -138,6 +190,7 @@ TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {
   const Case cases[] = {
       {"no display", {}, {}},
       {"no display, the law's table", {}, {"--national", "law"}},
+      {"no display, a holidays file", {}, {"--holidays", "/dev/null"}},
       {"a display that does not exist", {"DISPLAY=:97"}, {}},
   };
   for (const Case& c : cases) {

@@ -38,6 +38,24 @@ TEST(CommandLine, NationalTableShapesTheWindow) {
   EXPECT_TRUE(std::holds_alternative<UsageError>(ParseList({"--national"})));
 }
 
+TEST(CommandLine, HolidaysFileIsTakenAsGiven) {
+  const auto path = [](std::initializer_list<std::string_view> arguments) {
+    const Command command = ParseList(arguments);
+    EXPECT_TRUE(std::holds_alternative<OpenWindow>(command));
+    return std::holds_alternative<OpenWindow>(command) ? std::get<OpenWindow>(command).holidaysPath
+                                                       : std::nullopt;
+  };
+  EXPECT_EQ(path({}), std::nullopt);
+  EXPECT_EQ(path({"--holidays", "mine.txt"}), "mine.txt");
+  EXPECT_EQ(path({"--holidays=my holidays.txt", "--national", "law"}), "my holidays.txt");
+  // A value is taken as it stands, even one that looks like an option.
+  EXPECT_EQ(path({"--holidays", "--national"}), "--national");
+  const Command both = ParseList({"--national", "law", "--holidays", "h.txt"});
+  ASSERT_TRUE(std::holds_alternative<OpenWindow>(both));
+  EXPECT_EQ(std::get<OpenWindow>(both).national, NationalTable::Law);
+  EXPECT_TRUE(std::holds_alternative<UsageError>(ParseList({"--holidays"})));
+}
+
 TEST(CommandLine, ParsesMainsArgumentsAfterTheProgramName) {
   const char* const argv[] = {"calsheet", "--version"};
   EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse(2, argv)));
@@ -75,7 +93,8 @@ TEST(CommandLine, BadUsageNamesTheProblemInOneLine) {
 TEST(CommandLine, UsageListsEveryOption) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Usage:\n", 0), 0u);
-  for (const char* option : {"  -h, --help  ", "  --version  ", "calsheet --help | --version\n"}) {
+  for (const char* option : {"  -h, --help  ", "  --version  ", "calsheet --help | --version\n",
+                             "[--holidays FILE]", "  --holidays FILE  "}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

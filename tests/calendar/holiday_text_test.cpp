@@ -49,5 +49,49 @@ TEST(ParseHolidays, RefusesTextThatIsNotUtf8) {
   }
 }
 
+TEST(IsBlankLine, BlanksAndTabsAlone) {
+  for (const std::u16string_view line : {u"", u" ", u"\t", u"  \t "}) {
+    EXPECT_TRUE(IsBlankLine(line));
+  }
+  for (const std::u16string_view line : {u" x", u"\u3000", u"\r", u"01/01  "}) {
+    EXPECT_FALSE(IsBlankLine(line));
+  }
+}
+
+TEST(HolidaysFileText, OneLineAnEntryInTheGivenOrder) {
+  const std::vector<HolidayEntry> entries{u"12/24  イブ", u"01/01 *元日", u"a\rb", u"", u"  "};
+  auto written = HolidaysFileText(entries);
+  ASSERT_TRUE(std::holds_alternative<std::string>(written));
+  EXPECT_EQ(std::get<std::string>(written),
+            "12/24  \xE3\x82\xA4\xE3\x83\x96\n01/01 *\xE5\x85\x83\xE6\x97\xA5\na\rb\n\n  \n");
+  EXPECT_EQ(Parsed(std::get<std::string>(written)), entries);
+  EXPECT_EQ(std::get<std::string>(HolidaysFileText({})), "");
+}
+
+TEST(HolidaysFileText, RefusesAnEntryThatWouldNotReadBack) {
+  struct Case {
+    const char* name;
+    std::vector<HolidayEntry> entries;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"line break", {u"01/01  a", u"02/02  b\nc"}, "entry 2 holds a line break"},
+      {"carriage return at the end", {u"03/03  c\r"}, "entry 1 ends in a carriage return"},
+      {"byte-order mark first", {u"\uFEFF01/01  a"}, "entry 1 begins with a byte-order mark"},
+      {"unpaired surrogate",
+       {u"01/01  a", u"04/04  \xD800"},
+       "entry 2 holds an unpaired surrogate"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto written = HolidaysFileText(c.entries);
+    ASSERT_TRUE(std::holds_alternative<HolidaysProblem>(written));
+    EXPECT_EQ(std::get<HolidaysProblem>(written).message, c.message);
+  }
+  // Further down the file a byte-order mark is text like any other.
+  const std::vector<HolidayEntry> later{u"01/01  a", u"\uFEFFb"};
+  EXPECT_EQ(Parsed(std::get<std::string>(HolidaysFileText(later))), later);
+}
+
 }  // namespace
 }  // namespace calsheet

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/sheet_pictures.h"
@@ -136,6 +137,7 @@ void CalsheetWindowTest::SetUp() {
 }
 
 void CalsheetWindowTest::TearDown() {
+  dragSource_.Kill();
   calsheet_.Kill();
   windowManager_.Stop();
   CalsheetTest::TearDown();
@@ -212,6 +214,63 @@ Child CalsheetWindowTest::TakeClipboard() const {
 
 CalsheetWindowTest::Copied CalsheetWindowTest::ClipboardPictures() const {
   return DecodeCopy(desktop_->ClipboardData("image/bmp"), desktop_->ClipboardData("image/png"));
+}
+
+std::string CalsheetWindowTest::DragOntoThePicture(const std::string& offer,
+                                                   const std::filesystem::path& file, bool taken) {
+  // The source's output is appended to: a drag before this one must not answer for it.
+  dragSource_.Kill();
+  std::filesystem::remove(Scratch("drag.out"));
+  Redirections redirections;
+  redirections.stdoutPath = Scratch("drag.out").string();
+  dragSource_ = Child({E2E_DRAG_SOURCE, offer, file.string()},
+                      ProgramEnvironment(desktop_->ClientEnvironment()), redirections);
+  std::vector<WindowId> windows;
+  if (!WaitUntil([&] { return !(windows = desktop_->FindWindows("^drag source$")).empty(); })) {
+    throw HarnessError("the drag source shows no window");
+  }
+  const Point from = WindowOrigin(desktop_->Display(), windows.front());
+  const Point window = WindowOrigin(desktop_->Display(), window_);
+  const Point to{window.x + 88 + 50, window.y + 8 + 48};
+
+  desktop_->Pointer(from.x + 40, from.y + 40);
+  desktop_->Button(true);
+  // A few steps on the way, as a hand moves, then small moves over the target until it has
+  // answered: it tells the source the action it would take.
+  constexpr int Steps = 4;
+  for (int step = 1; step <= Steps; ++step) {
+    desktop_->Pointer(from.x + 40 + (to.x - from.x - 40) * step / Steps,
+                      from.y + 40 + (to.y - from.y - 40) * step / Steps);
+  }
+  // Never to where the pointer already is: xdotool would wait for a move that never comes.
+  int wiggle = 0;
+  const auto answered = [&] {
+    desktop_->Pointer(to.x + (wiggle % 2 == 0 ? 1 : 0), to.y);
+    ++wiggle;
+    return FileText(Scratch("drag.out")).find("action copy") != std::string::npos;
+  };
+  if (taken) {
+    if (!WaitUntil(answered)) throw HarnessError("the window never took up the drag");
+  } else {
+    // A refusal sends nothing new to the source: give the window as many moves as a file that
+    // it takes needs to be taken up.
+    for (int move = 0; move < 10; ++move) {
+      answered();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  }
+  desktop_->Button(false);
+  std::string said;
+  std::size_t result = std::string::npos;
+  if (!WaitUntil([&] {
+        said = FileText(Scratch("drag.out"));
+        result = said.find("result ");
+        return result != std::string::npos && said.find('\n', result) != std::string::npos;
+      })) {
+    throw HarnessError("the drag did not end");
+  }
+  result += 7;
+  return said.substr(result, said.find('\n', result) - result);
 }
 
 ::testing::AssertionResult CalsheetWindowTest::WindowCloses() const {

@@ -84,11 +84,18 @@ class CalsheetWindowTest : public CalsheetTest {
   Child TakeClipboard() const;
   // Polls until no window with a month as its caption is shown.
   ::testing::AssertionResult WindowCloses() const;
+  // Drags from another program onto the picture box and lets go: the drag source offers the
+  // file as its URL (--file) or its content as image/png data (--png). Returns what the source
+  // was told the drop did; `taken` says whether the window is expected to take it up.
+  std::string DragOntoThePicture(const std::string& offer, const std::filesystem::path& file,
+                                 bool taken);
 
   std::unique_ptr<XServer> server_;
   std::unique_ptr<Desktop> desktop_;
   Desktop::WindowManager windowManager_;
   WindowId window_ = 0;
+  // Runs on after a drag, to hand over what was dropped.
+  Child dragSource_;
 };
 
 }  // namespace calsheet::e2e

@@ -95,6 +95,9 @@ check "every option of the window" "calsheet " "$(words_of "$window_options")"
 check "the window's options after one" "calsheet --national law " \
   "$(options_but "$window_options" "$standalone")"
 check "the window's tables" "calsheet --national=" "law table"
+check "any file for the window's --holidays" "calsheet --national law --holidays " \
+  "notes.txt photo.PNG photo.jpg scan.bmp sheets"
+check "a holidays file after =" "calsheet --holidays=no" "notes.txt"
 check "nothing after the window's --version" "calsheet --version " ""
 
 [ "$failures" -eq 0 ]

@@ -69,6 +69,39 @@ class HolidayPanelTest : public QObject {
     QCOMPARE(form.List1->SelectedCount(), 0u);
   }
 
+  void deleteKeyInTheListDeletesAsTheButtonDoes() {
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QStringList chosen{u"01/2MO*成人の日"_qs, u"11/03 *文化の日"_qs};
+    Select(*form.List1, chosen);
+    form.List1->setFocus();
+    QTest::keyClick(form.List1, Qt::Key_Delete);
+    QStringList expected = National();
+    for (const QString& text : chosen) expected.removeOne(text);
+    QCOMPARE(Items(*form.List1), expected);
+    QCOMPARE(form.List1->SelectedCount(), 0u);
+  }
+
+  void deleteKeyElsewhereKeepsItsOwnMeaning() {
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Select(*form.List1, {u"05/05 *こどもの日"_qs});
+    Select(*form.List2, {u"05/03 *憲法記念日"_qs});
+    // The comment box deletes a character of its own.
+    form.Text5->SetText(u"Party");
+    form.Text5->setFocus();
+    form.Text5->setCursorPosition(0);
+    QTest::keyClick(form.Text5, Qt::Key_Delete);
+    QCOMPARE(form.Text5->text(), u"arty"_qs);
+    // The national list never loses an entry.
+    form.List2->setFocus();
+    QTest::keyClick(form.List2, Qt::Key_Delete);
+    QCOMPARE(Items(*form.List1), National());
+    QCOMPARE(Items(*form.List2), National());
+  }
+
   void buttonsWithNothingSelectedChangeNothing() {
     Form1 form(March2001);
     QTest::mouseClick(form.Command5, Qt::LeftButton);

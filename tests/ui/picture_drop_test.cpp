@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "drop_events.h"
 #include "form_test_support.h"
 #include "ui/background_box.h"
 #include "ui/text_box.h"
@@ -43,13 +44,6 @@ struct Dragged {
 
 using MakeDragged = std::function<Dragged(const QTemporaryDir&)>;
 
-QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {
-  const QString path = folder.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
-  return path;
-}
-
 // A file of this content, and its bytes on the clipboard under the given format for the paste.
 MakeDragged File(const QString& name, QByteArray bytes, const QString& pasteFormat) {
   return [=](const QTemporaryDir& folder) {
@@ -75,28 +69,6 @@ MakeDragged Data(const QString& format, QByteArray bytes) {
     };
     return dragged;
   };
-}
-
-struct DropResult {
-  bool enterAccepted = false;
-  bool dropAccepted = false;
-  Qt::DropAction action = Qt::IgnoreAction;
-};
-
-// What the toolkit sends while a drag passes over `target` and is released there.
-DropResult DropOn(QWidget& target, const QMimeData& data) {
-  const QPoint at = target.rect().center();
-  const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
-  DropResult result;
-  QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&target, &enter);
-  result.enterAccepted = enter.isAccepted();
-  QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-  drop.setDropAction(Qt::MoveAction);
-  QApplication::sendEvent(&target, &drop);
-  result.dropAccepted = drop.isAccepted();
-  result.action = drop.dropAction();
-  return result;
 }
 
 }  // namespace

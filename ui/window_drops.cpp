@@ -1,4 +1,4 @@
-#include "ui/picture_drop.h"
+#include "ui/window_drops.h"
 
 #include <QDropEvent>
 #include <QEvent>
@@ -14,9 +14,11 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "image/picture_reader.h"
 #include "render/sheet_canvas.h"
+#include "ui/dropped_holidays.h"
 #include "ui/form1.h"
 
 namespace calsheet {
@@ -61,9 +63,19 @@ std::optional<QImage> DroppedPicture(const QMimeData& data) {
   return ReadOfferedPicture(data, Wanted);
 }
 
-class PictureDrop final : public QObject {
+std::optional<std::vector<HolidayEntry>> DroppedHolidays(const QMimeData& data,
+                                                         NationalTable table) {
+  for (const QString& path : LocalFiles(data)) {
+    if (auto entries = HolidaysInFile(path, table)) return entries;
+  }
+  return std::nullopt;
+}
+
+enum class Dropped { Nothing, Picture, Holidays };
+
+class WindowDrops final : public QObject {
  public:
-  explicit PictureDrop(Form1& window) : QObject(&window), window_(window) {}
+  explicit WindowDrops(Form1& window) : QObject(&window), window_(window) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
@@ -72,18 +84,14 @@ class PictureDrop final : public QObject {
     }
     auto* drop = static_cast<QDropEvent*>(event);
     const QMimeData* data = drop->mimeData();
-    const bool picture = data != nullptr && MayCarryPicture(*data);
-    // Over a text box anything but a picture is the text box's business.
-    if (!picture && watched != &window_) return false;
-    if (picture && type == QEvent::Drop) {
-      if (auto taken = DroppedPicture(*data)) {
-        window_.TakeBackground(*taken);
-      } else {
-        drop->ignore();
-        return true;
-      }
+    const Dropped kind = data == nullptr ? Dropped::Nothing : Decided(type, *data);
+    // Over a text box anything the window does not take is the text box's business.
+    if (kind == Dropped::Nothing && watched != &window_) return false;
+    if (type == QEvent::Drop && !Take(kind, *data)) {
+      drop->ignore();
+      return true;
     }
-    if (picture) {
+    if (kind != Dropped::Nothing) {
       // A copy: the program keeps nothing of the source, which must not delete a moved file.
       drop->setDropAction(Qt::CopyAction);
       drop->accept();
@@ -94,13 +102,44 @@ class PictureDrop final : public QObject {
   }
 
  private:
+  // Once the drag has entered, its answer stands until it leaves or drops: a holidays file is
+  // read whole to decide.
+  Dropped Decided(QEvent::Type type, const QMimeData& data) {
+    if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
+    decided_ = MayCarryPicture(data)                                   ? Dropped::Picture
+               : DroppedHolidays(data, window_.National()).has_value() ? Dropped::Holidays
+                                                                       : Dropped::Nothing;
+    decidedFor_ = &data;
+    return decided_;
+  }
+
+  // A picture first, by its content, then a holidays file. Read again at the drop, which is what
+  // the window takes.
+  bool Take(Dropped kind, const QMimeData& data) {
+    decidedFor_ = nullptr;
+    if (kind == Dropped::Nothing) return false;
+    if (kind == Dropped::Picture) {
+      if (auto taken = DroppedPicture(data)) {
+        window_.TakeBackground(*taken);
+        return true;
+      }
+    }
+    if (auto entries = DroppedHolidays(data, window_.National())) {
+      window_.TakeHolidays(*entries);
+      return true;
+    }
+    return false;
+  }
+
   Form1& window_;
+  const QMimeData* decidedFor_ = nullptr;
+  Dropped decided_ = Dropped::Nothing;
 };
 
 }  // namespace
 
-void AcceptPictureDrops(Form1& window) {
-  auto* drop = new PictureDrop(window);
+void AcceptWindowDrops(Form1& window) {
+  auto* drop = new WindowDrops(window);
   window.setAcceptDrops(true);
   window.installEventFilter(drop);
   for (QLineEdit* box : window.findChildren<QLineEdit*>()) box->installEventFilter(drop);

@@ -1,0 +1,49 @@
+#include "calendar/holiday_line_check.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "calendar/holiday_fields.h"
+#include "calendar/holiday_text.h"
+#include "calendar/text_encoding.h"
+
+namespace calsheet {
+namespace {
+
+// The longest each month gets: February's in a leap year.
+constexpr std::array<std::int32_t, 12> LongestMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A line of a megabyte would make a warning of a megabyte: a long one is shown by its start.
+std::string Quoted(std::u16string_view text) {
+  constexpr std::size_t Shown = 40;
+  std::size_t cut = std::min(text.size(), Shown);
+  // An unpaired half of a surrogate pair would come out as a replacement character.
+  if (cut < text.size() && cut > 0 && text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut;
+  return "\"" + Utf16ToUtf8(text.substr(0, cut)) + (cut < text.size() ? "...\"" : "\"");
+}
+
+}  // namespace
+
+bool MarksSomeDay(const HolidayEntry& entry, NationalTable table) {
+  const HolidayFields fields = ReadHolidayFields(std::span(&entry, 1), table);
+  if (fields.lawItems.any()) return true;
+  const EntryFields& read = fields.entries.front();
+  if (read.month < 1 || read.month > 12) return false;
+  // Every rule finds a day of whatever month it is given.
+  if (read.rule != nullptr) return true;
+  return read.day >= 1 && read.day <= LongestMonth[static_cast<std::size_t>(read.month - 1)];
+}
+
+std::vector<HolidayLineWarning> CheckHolidayLines(std::span<const HolidayEntry> entries,
+                                                  NationalTable table) {
+  std::vector<HolidayLineWarning> warnings;
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const HolidayEntry& entry = entries[index];
+    if (IsBlankLine(entry) || MarksSomeDay(entry, table)) continue;
+    warnings.push_back({index + 1, Quoted(entry) + " marks no day in any year"});
+  }
+  return warnings;
+}
+
+}  // namespace calsheet

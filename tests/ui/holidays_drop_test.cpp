@@ -1,0 +1,183 @@
+// Dropping holidays files on the window: a file whose every non-blank line marks a day under the
+// chosen table loads as Ctrl+O loads it; a picture stays a picture whatever its name, and any
+// other file is refused and changes nothing.
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+#include <memory>
+
+#include "drop_events.h"
+#include "form_test_support.h"
+#include "modal_answer.h"
+#include "ui/background_box.h"
+#include "ui/sorted_list_box.h"
+#include "ui/text_box.h"
+
+using namespace calsheet;
+using namespace calsheet::test;
+
+namespace {
+
+std::unique_ptr<QMimeData> Files(const QStringList& paths) {
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+  data->setUrls(urls);
+  return data;
+}
+
+// Every pixel differs from its neighbours.
+QImage Pattern(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 5 % 256, y * 3 % 256, 77));
+  }
+  return image;
+}
+
+}  // namespace
+
+class HolidaysDropTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void holidaysFileLoadsAsCtrlODoes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("custom and national entries")
+        << QByteArray("12/24  Eve\n\n01/01 *\xE5\x85\x83\xE6\x97\xA5\n03/SYN  spring\n")
+        << int(NationalTable::Table) << "Form1"
+        << QStringList{u"01/01 *元日"_qs, u"03/SYN  spring"_qs, u"12/24  Eve"_qs};
+    QTest::newRow("CRLF and a byte-order mark, on the holiday list")
+        << QByteArray(
+               "\xEF\xBB\xBF"
+               "02/29  Leap\r\n05/05  Kids\r\n")
+        << int(NationalTable::Table) << "List1"
+        << QStringList{u"02/29  Leap"_qs, u"05/05  Kids"_qs};
+    QTest::newRow("on a text box, which takes no file the window takes")
+        << QByteArray("04/01  Fools\n") << int(NationalTable::Table) << "Text5"
+        << QStringList{u"04/01  Fools"_qs};
+    QTest::newRow("the law's holiday by its name, under the law")
+        << QByteArray("99/99 *\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\n07/3MO  third\n")
+        << int(NationalTable::Law) << "Form1"
+        << QStringList{u"07/3MO  third"_qs, u"99/99 *山の日"_qs};
+  }
+  void holidaysFileLoadsAsCtrlODoes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, table);
+    QFETCH(QString, target);
+    QFETCH(QStringList, entries);
+    QTemporaryDir folder;
+    const QString path = Write(folder, u"holidays.txt"_qs, bytes);
+    Form1 form(March2001, NationalTable(table));
+    Form1 loading(March2001, NationalTable(table));
+    QVERIFY(loading.LoadHolidaysFile(path));
+    const QImage before = Shown(form);
+
+    auto* widget = target == u"Form1"_qs ? &form : form.findChild<QWidget*>(target);
+    QVERIFY(widget != nullptr);
+    MessageBoxes boxes;
+    const DropResult result = DropOn(*widget, *Files({path}));
+    QVERIFY(result.enterAccepted);
+    QVERIFY(result.moveAccepted);
+    QVERIFY(result.dropAccepted);
+    QCOMPARE(result.action, Qt::CopyAction);
+    QCOMPARE(Items(*form.List1), entries);
+    QCOMPARE(Items(*form.List1), Items(*loading.List1));
+    QVERIFY(boxes.texts.isEmpty());
+    // Not drawn until the next drawing, and no background taken.
+    QCOMPARE(Shown(form), before);
+    QVERIFY(!form.Picture2->Picture().has_value());
+    QVERIFY(form.Text5->text().isEmpty());
+    form.Command4_Click();
+    loading.Command4_Click();
+    QCOMPARE(Shown(form), Shown(loading));
+  }
+
+  void pictureComesFirstWhateverItsName() {
+    QTemporaryDir folder;
+    const QString picture = Write(folder, u"picture.txt"_qs, Encoded(Pattern(40, 30), "PNG"));
+    const QString holidays = Write(folder, u"holidays.txt"_qs, "05/05  Kids\n");
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    const DropResult result = DropOn(form, *Files({holidays, picture}));
+    QVERIFY(result.dropAccepted);
+    QVERIFY(form.Picture2->Picture().has_value());
+    QCOMPARE(Items(*form.List1), before);
+  }
+
+  void anyOtherFileIsRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("table");
+    QTest::newRow("notes in prose")
+        << QByteArray("2001/03 notes\nbuy milk\n") << int(NationalTable::Table);
+    QTest::newRow("empty file") << QByteArray() << int(NationalTable::Table);
+    QTest::newRow("blank lines alone") << QByteArray("\n  \n\t\n") << int(NationalTable::Table);
+    QTest::newRow("one line that marks no day")
+        << QByteArray("01/01  New Year\n02/30  never\n") << int(NationalTable::Table);
+    QTest::newRow("a date without its leading zero")
+        << QByteArray("3/2  Doll festival\n") << int(NationalTable::Table);
+    QTest::newRow("the law's name under the table")
+        << QByteArray("99/99 *\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\n") << int(NationalTable::Table);
+    QTest::newRow("not UTF-8") << QByteArray("12/24  No\xEBl\n") << int(NationalTable::Table);
+    QTest::newRow("a cut picture that reads as no text")
+        << Encoded(Pattern(60, 60), "PNG").left(60) << int(NationalTable::Table);
+  }
+  void anyOtherFileIsRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, table);
+    QTemporaryDir folder;
+    const QString path = Write(folder, u"notes.txt"_qs, bytes);
+    Form1 form(March2001, NationalTable(table));
+    const QStringList before = Items(*form.List1);
+    const QImage shown = Shown(form);
+    MessageBoxes boxes;
+    const DropResult result = DropOn(form, *Files({path}));
+    QVERIFY(!result.dropAccepted);
+    QCOMPARE(Items(*form.List1), before);
+    QCOMPARE(Shown(form), shown);
+    QVERIFY(!form.Picture2->Picture().has_value());
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  void aFileLargerThanADropReadsIsRefusedButLoads() {
+    QTemporaryDir folder;
+    QByteArray bytes;
+    while (bytes.size() <= 4 * 1024 * 1024) bytes += "01/01  a holiday of many\n";
+    const QString path = Write(folder, u"huge.txt"_qs, bytes);
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    QVERIFY(!DropOn(form, *Files({path})).dropAccepted);
+    QCOMPARE(Items(*form.List1), before);
+    QVERIFY(form.LoadHolidaysFile(path));
+    QCOMPARE(form.List1->Count(), std::size_t(bytes.count('\n')));
+  }
+
+  void notesRefusedAsTheDragEnters() {
+    // So that the drag shows the no-drop cursor before the user lets go.
+    QTemporaryDir folder;
+    const QString path = Write(folder, u"notes.txt"_qs, "calendar notes\n");
+    Form1 form(March2001);
+    const DropResult result = DropOn(form, *Files({path}));
+    QVERIFY(!result.enterAccepted);
+    QVERIFY(!result.moveAccepted);
+  }
+
+  void aFolderIsRefused() {
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    QVERIFY(!DropOn(form, *Files({folder.path()})).dropAccepted);
+    QCOMPARE(Items(*form.List1), before);
+  }
+};
+
+QTEST_MAIN(HolidaysDropTest)
+#include "holidays_drop_test.moc"

@@ -1,0 +1,477 @@
+// Keeping the holidays in effect in files: starting with a file's entries, Ctrl+S and Ctrl+O,
+// List1's context menu, and what the file dialogs ask.
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calendar/holiday_text.h"
+#include "calendar/national_table.h"
+#include "form_test_support.h"
+#include "modal_answer.h"
+#include "ui/holidays_file_dialog.h"
+#include "ui/sorted_list_box.h"
+#include "ui/text_box.h"
+
+using namespace calsheet;
+using namespace calsheet::test;
+
+namespace {
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "(cannot read " + path.toUtf8() + ")";
+  return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write");
+}
+
+// The lines of a saved file read back without the program's reader: UTF-8 lines, each ended by
+// LF alone.
+QStringList SavedLines(const QString& path) {
+  const QByteArray bytes = FileBytes(path);
+  if (!bytes.isEmpty() && !bytes.endsWith('\n')) return {u"(no final line end)"_qs};
+  if (bytes.contains("\r\n")) return {u"(CRLF)"_qs};
+  QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+  lines.removeLast();
+  return lines;
+}
+
+// Files written by this process may grow no further than a few bytes while it lives; a write
+// beyond fails with EFBIG rather than ending the process.
+class SmallFileLimit {
+ public:
+  SmallFileLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit small = saved_;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~SmallFileLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+  SmallFileLimit(const SmallFileLimit&) = delete;
+  SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+std::vector<HolidayEntry> Entries(const QStringList& texts) {
+  std::vector<HolidayEntry> entries;
+  for (const QString& text : texts) entries.push_back(text.toStdU16String());
+  return entries;
+}
+
+QStringList Sorted(QStringList texts) {
+  std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) {
+    return OrdinalLess(a.toStdU16String(), b.toStdU16String());
+  });
+  return texts;
+}
+
+// The dialogs answered with this path, and what they were asked for.
+struct ChosenPath {
+  explicit ChosenPath(QString chosen) : path(std::move(chosen)) {}
+
+  void Into(Form1& form) {
+    form.ChooseHolidaysFile = [this](HolidaysFileDialog purpose) {
+      purposes.push_back(purpose);
+      return path;
+    };
+  }
+
+  QString path;
+  std::vector<HolidaysFileDialog> purposes;
+};
+
+void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
+  form.Text3->SetText(month.toStdU16String());
+  form.Text4->SetText(day.toStdU16String());
+  form.Text5->SetText(comment.toStdU16String());
+  form.Command6_Click();
+}
+
+const QStringList Unusual{
+    u"12/24  Christmas Eve with the family, a comment longer than the list is wide"_qs,
+    u"07/07  七夕 🎋"_qs,
+    u"08/01  tab\there"_qs,
+    u"08/02  a\rb"_qs,
+    u"08/03  "_qs,
+    u"01/01  New Year"_qs,
+};
+
+}  // namespace
+
+class HolidaysFileTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsWithTheGivenEntriesAndDrawsThem_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("built-in table") << int(NationalTable::Table);
+    QTest::newRow("law") << int(NationalTable::Law);
+  }
+  void startsWithTheGivenEntriesAndDrawsThem() {
+    QFETCH(int, table);
+    const auto national = NationalTable(table);
+    // Blank lines hold no entry; a duplicate stays, as the file says it twice.
+    const QStringList file{u"03/07  Party"_qs,    u""_qs,
+                           u"03/SYN*春分の日"_qs, u"  \t"_qs,
+                           u"03/07  Party"_qs,    u"02/30  never"_qs};
+    Form1 form(March2001, national, Entries(file));
+    const QStringList kept =
+        Sorted({u"03/07  Party"_qs, u"03/SYN*春分の日"_qs, u"03/07  Party"_qs, u"02/30  never"_qs});
+    QCOMPARE(Items(*form.List1), kept);
+    QCOMPARE(form.List1->SelectedCount(), 0u);
+    QStringList national2;
+    for (const HolidayEntry& entry : SortedNationalEntries(national)) national2.append(Q(entry));
+    QCOMPARE(Items(*form.List2), national2);
+
+    InitDigitFont();
+    SheetCanvas canvas(form.Canvas().BackgroundColour());
+    DrawSheet(canvas, SheetOptions{}, u"2001", u"03", ReadHolidayFields(Entries(kept), national));
+    QCOMPARE(Shown(form), CanvasImage(canvas));
+    // The national holidays are not in it: 7 March is red and so is the equinox day alone.
+    SheetCanvas withNational(form.Canvas().BackgroundColour());
+    DrawSheet(withNational, SheetOptions{}, u"2001", u"03",
+              ReadHolidayFields(SortedNationalEntries(national), national));
+    QVERIFY(Shown(form) != CanvasImage(withNational));
+  }
+
+  void startingWithTheNationalEntriesDrawsAsWithout() {
+    Form1 plain(March2001);
+    Form1 given(March2001, NationalTable::Table, SortedNationalEntries());
+    QCOMPARE(Items(*given.List1), Items(*plain.List1));
+    QCOMPARE(Shown(given), Shown(plain));
+  }
+
+  void saveWritesTheListInItsOrder() {
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    for (const QString& entry : Unusual) {
+      const auto cut = entry.indexOf(u"  "_qs);
+      Custom(form, entry.left(2), entry.mid(3, 2), entry.mid(cut + 2));
+    }
+    ChosenPath chosen(folder.filePath(u"holidays.txt"_qs));
+    chosen.Into(form);
+    MessageBoxes boxes;
+    form.SaveHolidays();
+    QCOMPARE(chosen.purposes.size(), 1u);
+    QCOMPARE(chosen.purposes.front(), HolidaysFileDialog::Save);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
+    QCOMPARE(SavedLines(chosen.path), Items(*form.List1));
+    // Saving changes nothing that is seen.
+    QCOMPARE(Items(*form.List1).size(), 15 - 1 + Unusual.size());
+  }
+
+  void saveRightAfterStartWritesTheTable_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("built-in table") << int(NationalTable::Table);
+    QTest::newRow("law") << int(NationalTable::Law);
+  }
+  void saveRightAfterStartWritesTheTable() {
+    QFETCH(int, table);
+    QTemporaryDir folder;
+    Form1 form(March2001, NationalTable(table));
+    ChosenPath chosen(folder.filePath(u"holidays.txt"_qs));
+    chosen.Into(form);
+    form.SaveHolidays();
+    QByteArray expected;
+    for (const HolidayEntry& entry : SortedNationalEntries(NationalTable(table))) {
+      expected += Q(entry).toUtf8() + '\n';
+    }
+    QCOMPARE(FileBytes(chosen.path), expected);
+  }
+
+  void failedSaveLeavesTheOldFileAndSaysWhy_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder that does not exist") << "missing folder";
+    QTest::newRow("a folder in place of the file") << "folder";
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("a write that fails on the way") << "file size limit";
+    QTest::newRow("an entry with a line break") << "line break";
+  }
+  void failedSaveLeavesTheOldFileAndSaysWhy() {
+    QFETCH(QString, how);
+    QTemporaryDir folder;
+    const QByteArray old = "01/01  the old file\n";
+    QString path = folder.filePath(u"holidays.txt"_qs);
+    WriteFile(path, old);
+    Form1 form(March2001);
+    if (how == u"missing folder"_qs) path = folder.filePath(u"nowhere/holidays.txt"_qs);
+    if (how == u"folder"_qs) path = folder.path();
+    if (how == u"read-only"_qs) {
+      // Permissions do not hold back the superuser.
+      if (geteuid() == 0) QSKIP("the superuser writes into read-only folders");
+      QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0555) == 0);
+    }
+    if (how == u"line break"_qs) Custom(form, u"05"_qs, u"06"_qs, u"two\nlines"_qs);
+    const QStringList before = Items(*form.List1);
+    ChosenPath chosen(path);
+    chosen.Into(form);
+    {
+      std::optional<SmallFileLimit> limit;
+      if (how == u"file size limit"_qs) limit.emplace();
+      MessageBoxes boxes;
+      form.SaveHolidays();
+      limit.reset();
+      QCOMPARE(boxes.texts.size(), 1);
+      QVERIFY2(boxes.texts.front().startsWith(u"The holidays were not saved to"_qs),
+               qPrintable(boxes.texts.front()));
+      if (how == u"line break"_qs) QVERIFY(boxes.texts.front().contains(u"line break"_qs));
+    }
+    chmod(QFile::encodeName(folder.path()).constData(), 0755);
+    QCOMPARE(FileBytes(folder.filePath(u"holidays.txt"_qs)), old);
+    QCOMPARE(Items(*form.List1), before);
+    // Nothing but the old file is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{u"holidays.txt"_qs});
+  }
+
+  void loadReplacesTheListAndShowsAtTheNextDrawing() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"mine.txt"_qs);
+    // A byte-order mark, CRLF, blank lines, a duplicate and a line that marks no day: each
+    // non-blank line is an entry as calsheet-render reads it, and no insertion rule applies.
+    WriteFile(path,
+              "\xEF\xBB\xBF"
+              "03/07  Party\r\n\r\n03/SYN*\xE6\x98\xA5\xE5\x88\x86\xE3\x81\xAE\xE6\x97\xA5\r\n"
+              "03/07  Other party\r\n3/2  Doll festival\n   \n03/07  Party");
+    Form1 form(March2001);
+    form.List1->item(2)->setSelected(true);
+    const QImage before = Shown(form);
+    ChosenPath chosen(path);
+    chosen.Into(form);
+    MessageBoxes boxes;
+    form.LoadHolidays();
+    QCOMPARE(chosen.purposes.front(), HolidaysFileDialog::Load);
+    QVERIFY(boxes.texts.isEmpty());
+    const QStringList loaded =
+        Sorted({u"03/07  Party"_qs, u"03/SYN*春分の日"_qs, u"03/07  Other party"_qs,
+                u"3/2  Doll festival"_qs, u"03/07  Party"_qs});
+    QCOMPARE(Items(*form.List1), loaded);
+    QCOMPARE(form.List1->SelectedCount(), 0u);
+    QCOMPARE(Shown(form), before);
+
+    form.Command4_Click();
+    QCOMPARE(Shown(form), Expected(form.Canvas().BackgroundColour(), std::nullopt, u"2001", u"03",
+                                   Entries(loaded)));
+  }
+
+  void failedLoadSaysWhyAndKeepsTheList_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such file") << "missing"
+                                  << "cannot open";
+    QTest::newRow("a folder") << "folder"
+                              << "cannot read";
+    QTest::newRow("not UTF-8") << "latin-1"
+                               << "is not UTF-8 text";
+  }
+  void failedLoadSaysWhyAndKeepsTheList() {
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    QString path = folder.filePath(u"holidays.txt"_qs);
+    if (how == u"folder"_qs) path = folder.path();
+    if (how == u"latin-1"_qs) WriteFile(path, "12/24  No\xEBl\n");
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    ChosenPath chosen(path);
+    chosen.Into(form);
+    MessageBoxes boxes;
+    form.LoadHolidays();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.front().contains(reason), qPrintable(boxes.texts.front()));
+    QVERIFY(boxes.texts.front().contains(path));
+    QCOMPARE(Items(*form.List1), before);
+  }
+
+  void cancelledDialogsDoNothing() {
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    ChosenPath chosen{QString()};
+    chosen.Into(form);
+    MessageBoxes boxes;
+    form.SaveHolidays();
+    form.LoadHolidays();
+    QCOMPARE(chosen.purposes.size(), 2u);
+    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(Items(*form.List1), before);
+  }
+
+  // What the window saves, it and calsheet-render's reader read back as the same entries, and a
+  // file that the reader takes comes back from the window as the same entries up to order.
+  void roundTrip() {
+    QTemporaryDir folder;
+    Form1 editing(March2001, NationalTable::Law);
+    for (const QString& entry : Unusual) {
+      const auto cut = entry.indexOf(u"  "_qs);
+      Custom(editing, entry.left(2), entry.mid(3, 2), entry.mid(cut + 2));
+    }
+    ChosenPath saved(folder.filePath(u"first.txt"_qs));
+    saved.Into(editing);
+    editing.SaveHolidays();
+
+    auto read = ReadHolidaysFile(QFile::encodeName(saved.path).toStdString());
+    QVERIFY(std::holds_alternative<std::vector<HolidayEntry>>(read));
+    QStringList readByTheTool;
+    for (const HolidayEntry& entry : std::get<std::vector<HolidayEntry>>(read)) {
+      readByTheTool.append(Q(entry));
+    }
+    QCOMPARE(readByTheTool, Items(*editing.List1));
+
+    Form1 started(March2001, NationalTable::Law, std::get<std::vector<HolidayEntry>>(read));
+    QCOMPARE(Items(*started.List1), Items(*editing.List1));
+    Form1 loading(March2001, NationalTable::Law);
+    QVERIFY(loading.LoadHolidaysFile(saved.path));
+    QCOMPARE(Items(*loading.List1), Items(*editing.List1));
+
+    // The other way: a file in the tool's order, CRLF and all.
+    const QString theirs = folder.filePath(u"theirs.txt"_qs);
+    WriteFile(theirs, "12/31  z\r\n01/02  a\r\n07/3MO*\xE6\xB5\xB7\xE3\x81\xAE\xE6\x97\xA5\r\n");
+    QVERIFY(loading.LoadHolidaysFile(theirs));
+    ChosenPath again(folder.filePath(u"second.txt"_qs));
+    again.Into(loading);
+    loading.SaveHolidays();
+    auto back = ReadHolidaysFile(QFile::encodeName(again.path).toStdString());
+    QVERIFY(std::holds_alternative<std::vector<HolidayEntry>>(back));
+    QStringList entries;
+    for (const HolidayEntry& entry : std::get<std::vector<HolidayEntry>>(back)) {
+      entries.append(Q(entry));
+    }
+    QCOMPARE(Sorted(entries), Sorted({u"12/31  z"_qs, u"01/02  a"_qs, u"07/3MO*海の日"_qs}));
+  }
+
+  void shortcutsWorkWindowWide_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("picture") << "Picture1";
+    QTest::newRow("year box") << "Text1";
+    QTest::newRow("comment box") << "Text5";
+    QTest::newRow("holiday list") << "List1";
+    QTest::newRow("national list") << "List2";
+    QTest::newRow("button") << "Command7";
+  }
+  void shortcutsWorkWindowWide() {
+    QFETCH(QString, focus);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"holidays.txt"_qs);
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* focused = form.findChild<QWidget*>(focus);
+    focused->setFocus();
+    ChosenPath chosen(path);
+    chosen.Into(form);
+    QTest::keyClick(focused, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(chosen.purposes, std::vector{HolidaysFileDialog::Save});
+    QVERIFY(QFile::exists(path));
+    WriteFile(path, "05/05  only this\n");
+    QTest::keyClick(focused, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(chosen.purposes, (std::vector{HolidaysFileDialog::Save, HolidaysFileDialog::Load}));
+    QCOMPARE(Items(*form.List1), QStringList{u"05/05  only this"_qs});
+  }
+
+  void accessKeysStayTheirButtons() {
+    // Alt+S is "In&sert" and Alt+O the comment box, not saving or loading.
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ChosenPath chosen(u"unused"_qs);
+    chosen.Into(form);
+    QSignalSpy inserts(form.Command8, &QPushButton::clicked);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(inserts.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), form.Text5);
+    QVERIFY(chosen.purposes.empty());
+  }
+
+  void listsContextMenuSavesAndLoads() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"holidays.txt"_qs);
+    WriteFile(path, "06/06  from the menu\n");
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    ChosenPath chosen(path);
+    chosen.Into(form);
+
+    QStringList offered;
+    AnswerWhenShown<QMenu> pick([&](QMenu& menu) {
+      for (QAction* action : menu.actions()) {
+        offered.append(action->text() + u'\t' + action->shortcut().toString());
+      }
+      // As a click on its second item.
+      menu.setActiveAction(menu.actions().at(1));
+      QTest::keyClick(&menu, Qt::Key_Return);
+    });
+    const QPoint at = form.List1->viewport()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, form.List1->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(form.List1->viewport(), &click);
+    QTRY_VERIFY(pick.Answered());
+    QCOMPARE(offered,
+             (QStringList{u"Save Holidays...\tCtrl+S"_qs, u"Load Holidays...\tCtrl+O"_qs}));
+    QTRY_COMPARE(Items(*form.List1), QStringList{u"06/06  from the menu"_qs});
+    QCOMPARE(chosen.purposes, std::vector{HolidaysFileDialog::Load});
+  }
+
+  void saveDialogSuggestsHolidaysTxt() {
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    const QString wanted = folder.filePath(u"kept.txt"_qs);
+    QString suggested;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    AnswerWhenShown<QFileDialog> answer([&](QFileDialog& dialog) {
+      suggested = dialog.selectedFiles().value(0);
+      mode = dialog.acceptMode();
+      dialog.selectFile(wanted);
+      // Its own accept, which checks the name as the dialog's button does.
+      static_cast<QDialog&>(dialog).accept();
+    });
+    const QString path = AskForHolidaysFile(form, HolidaysFileDialog::Save, folder.path());
+    QVERIFY(answer.Answered());
+    QCOMPARE(mode, QFileDialog::AcceptSave);
+    QCOMPARE(suggested, folder.filePath(u"holidays.txt"_qs));
+    QCOMPARE(path, wanted);
+  }
+
+  void loadDialogOpensAnExistingFileOrNothing() {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(u"mine.txt"_qs);
+    WriteFile(existing, "01/01  x\n");
+    Form1 form(March2001);
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
+    AnswerWhenShown<QFileDialog> answer([&](QFileDialog& dialog) {
+      mode = dialog.acceptMode();
+      dialog.selectFile(existing);
+      static_cast<QDialog&>(dialog).accept();
+    });
+    QCOMPARE(AskForHolidaysFile(form, HolidaysFileDialog::Load, folder.path()), existing);
+    QCOMPARE(mode, QFileDialog::AcceptOpen);
+
+    AnswerWhenShown<QFileDialog> cancel([](QFileDialog& dialog) { dialog.reject(); });
+    QCOMPARE(AskForHolidaysFile(form, HolidaysFileDialog::Load, folder.path()), QString());
+  }
+};
+
+QTEST_MAIN(HolidaysFileTest)
+#include "holidays_file_test.moc"

@@ -1,0 +1,133 @@
+// Keeping List1's entries in holidays files: Ctrl+S, Ctrl+O and List1's context menu. The files
+// are those that calsheet-render --holidays reads, read here by the same reader.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "calendar/holiday_list.h"
+#include "calendar/holiday_text.h"
+#include "ui/form1.h"
+#include "ui/holidays_file_dialog.h"
+#include "ui/sorted_list_box.h"
+
+namespace calsheet {
+namespace {
+
+QString Q(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
+
+std::vector<HolidayEntry> EntriesOf(const SortedListBox& list) {
+  std::vector<HolidayEntry> entries;
+  entries.reserve(list.Count());
+  for (std::size_t index = 0; index < list.Count(); ++index) entries.push_back(list.ItemAt(index));
+  return entries;
+}
+
+}  // namespace
+
+void Form1::AddHolidaysFileActions() {
+  holidaysFolder_ = QDir::currentPath();
+  ChooseHolidaysFile = [this](HolidaysFileDialog purpose) {
+    return AskForHolidaysFile(*this, purpose, holidaysFolder_);
+  };
+
+  SaveHolidaysAction = new QAction(QStringLiteral("Save Holidays..."), this);
+  SaveHolidaysAction->setObjectName(QStringLiteral("SaveHolidaysAction"));
+  SaveHolidaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  LoadHolidaysAction = new QAction(QStringLiteral("Load Holidays..."), this);
+  LoadHolidaysAction->setObjectName(QStringLiteral("LoadHolidaysAction"));
+  LoadHolidaysAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  for (QAction* action : {SaveHolidaysAction, LoadHolidaysAction}) {
+    // Window-wide: no control of the window binds these keys itself.
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+    addAction(action);
+    List1->addAction(action);
+  }
+  List1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(SaveHolidaysAction, &QAction::triggered, this, &Form1::SaveHolidays);
+  connect(LoadHolidaysAction, &QAction::triggered, this, &Form1::LoadHolidays);
+}
+
+void Form1::SaveHolidays() {
+  const QString path = ChooseHolidaysFile(HolidaysFileDialog::Save);
+  if (path.isEmpty()) return;
+  holidaysFolder_ = QFileInfo(path).absolutePath();
+  const QString title = QStringLiteral("Save Holidays");
+  const auto failed = [&](const QString& reason) {
+    ShowProblem(title, QStringLiteral("The holidays were not saved to \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(path), reason));
+  };
+
+  const auto text = HolidaysFileText(EntriesOf(*List1));
+  if (const auto* problem = std::get_if<HolidaysProblem>(&text)) {
+    failed(Q(problem->message));
+    return;
+  }
+  const std::string& bytes = std::get<std::string>(text);
+  // Written beside the file and renamed over it, so that a failure leaves the old file whole.
+  // Unbuffered: through a buffer, a write that stops short on a full disk or at a size limit
+  // leaves no error behind, and the commit would rename the cut file into place.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    failed(file.errorString());
+    return;
+  }
+  const auto size = static_cast<qint64>(bytes.size());
+  const qint64 written = file.write(bytes.data(), size);
+  if (written != size) {
+    const QString reason =
+        written >= 0 && file.error() == QFileDevice::NoError
+            ? QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(size)
+            : file.errorString();
+    file.cancelWriting();
+    failed(reason);
+    return;
+  }
+  if (!file.commit()) failed(file.errorString());
+}
+
+void Form1::LoadHolidays() {
+  const QString path = ChooseHolidaysFile(HolidaysFileDialog::Load);
+  if (path.isEmpty()) return;
+  holidaysFolder_ = QFileInfo(path).absolutePath();
+  LoadHolidaysFile(path);
+}
+
+bool Form1::LoadHolidaysFile(const QString& path) {
+  auto read = ReadHolidaysFile(QFile::encodeName(path).toStdString());
+  if (const auto* problem = std::get_if<HolidaysProblem>(&read)) {
+    ShowProblem(QStringLiteral("Load Holidays"),
+                QStringLiteral("The holidays were not loaded: %1.").arg(Q(problem->message)));
+    return false;
+  }
+  TakeHolidays(std::get<std::vector<HolidayEntry>>(read));
+  return true;
+}
+
+void Form1::TakeHolidays(std::span<const HolidayEntry> entries) {
+  std::vector<HolidayEntry> kept;
+  kept.reserve(entries.size());
+  std::copy_if(entries.begin(), entries.end(), std::back_inserter(kept),
+               [](const HolidayEntry& entry) { return !IsBlankLine(entry); });
+  // In the list's own order first, so that each entry goes in at the end.
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](const HolidayEntry& a, const HolidayEntry& b) { return OrdinalLess(a, b); });
+  List1->Clear();
+  for (const HolidayEntry& entry : kept) List1->Add(entry);
+}
+
+void Form1::ShowProblem(const QString& title, const QString& text) {
+  QMessageBox::warning(this, title, text);
+}
+
+}  // namespace calsheet
