@@ -1,9 +1,9 @@
 #include "calendar/holiday_line_check.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
 
+#include "calendar/date_service.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_text.h"
 #include "calendar/text_encoding.h"
@@ -11,8 +11,8 @@
 namespace calsheet {
 namespace {
 
-// The longest each month gets: February's in a leap year.
-constexpr std::array<std::int32_t, 12> LongestMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// Every month has its longest length in a leap year: February's 29 days.
+constexpr std::int32_t LeapYear = 2000;
 
 // A line of a megabyte would make a warning of a megabyte: a long one is shown by its start.
 std::string Quoted(std::u16string_view text) {
@@ -27,12 +27,12 @@ std::string Quoted(std::u16string_view text) {
 
 bool MarksSomeDay(const HolidayEntry& entry, NationalTable table) {
   const HolidayFields fields = ReadHolidayFields(std::span(&entry, 1), table);
-  if (fields.lawItems.any()) return true;
+  if (fields.lawYears.Items().any()) return true;
   const EntryFields& read = fields.entries.front();
   if (read.month < 1 || read.month > 12) return false;
   // Every rule finds a day of whatever month it is given.
   if (read.rule != nullptr) return true;
-  return read.day >= 1 && read.day <= LongestMonth[static_cast<std::size_t>(read.month - 1)];
+  return read.day >= 1 && read.day <= DaysInMonth(LeapYear, read.month);
 }
 
 std::vector<HolidayLineWarning> CheckHolidayLines(std::span<const HolidayEntry> entries,

@@ -17,6 +17,11 @@ using HolidayFlags = std::array<bool, 32>;
 // date under TryDateValue; any other texts mark nothing and do no harm.
 HolidayFlags ResolveHolidays(HolidayFields& holidays, std::u16string_view yearText,
                              std::u16string_view monthText);
+// The same with fields read for this month alone.
+inline HolidayFlags ResolveHolidays(HolidayFields&& holidays, std::u16string_view yearText,
+                                    std::u16string_view monthText) {
+  return ResolveHolidays(holidays, yearText, monthText);
+}
 
 // Reads the entries first: for a single drawing, or a list that changes at every call.
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,

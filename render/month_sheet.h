@@ -20,6 +20,13 @@ namespace calsheet {
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         HolidayFields& holidays);
+// The same with fields read for this drawing alone.
+inline std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
+                                               std::u16string_view yearText,
+                                               std::u16string_view monthText,
+                                               HolidayFields&& holidays) {
+  return DrawSheet(canvas, options, yearText, monthText, holidays);
+}
 // The same with the entries read first, for a single sheet.
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
