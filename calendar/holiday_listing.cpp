@@ -1,9 +1,11 @@
 #include "calendar/holiday_listing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_marks.h"
+#include "calendar/law_official_names.h"
 #include "calendar/numeric_value.h"
 
 namespace calsheet {
@@ -11,6 +13,10 @@ namespace {
 
 bool BreaksALine(char16_t unit) {
   return unit < u' ' || unit == u'\x7f' || unit == u'\u2028' || unit == u'\u2029';
+}
+
+bool IsTableRow(std::u16string_view entry) {
+  return std::ranges::find(NationalHolidayTable, entry) != NationalHolidayTable.end();
 }
 
 }  // namespace
@@ -24,30 +30,46 @@ std::u16string CleanedName(std::u16string_view name) {
 }
 
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
-                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink) {
+                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
+                          HolidayNames names) {
   HolidayFields holidays = ReadHolidayFields(entries, table);
-  std::array<std::vector<std::u16string>, 32> names;
+  // Under the built-in table an entry is the table's own when it equals one of the table's rows.
+  std::vector<bool> tableRow(entries.size());
+  if (table == NationalTable::Table) {
+    for (std::size_t i = 0; i < entries.size(); ++i) tableRow[i] = IsTableRow(entries[i]);
+  }
+  std::array<ListedHoliday, 32> days;
   for (std::int32_t year = first; year <= last; ++year) {
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
     // Each year's months are asked for in a row and never again: keep no year past its own.
     holidays.lawYears = law::LawYears(holidays.lawYears.Items());
     for (std::int32_t month = 1; month <= 12; ++month) {
-      for (auto& dayNames : names) dayNames.clear();
-      const auto add = [&](std::int32_t day, std::u16string_view name) {
-        names[static_cast<std::size_t>(day)].push_back(CleanedName(name));
-      };
+      for (std::size_t day = 0; day < days.size(); ++day) {
+        days[day].names.clear();
+        days[day].national = false;
+      }
       MarkHolidays(
           holidays, yearText, WholeNumberText(month, 2),
-          [&](std::int32_t day, const law::LawDay& lawDay) { add(day, lawDay.name); },
+          [&](std::int32_t day, const law::LawDay& lawDay) {
+            ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+            listed.names.push_back(CleanedName(
+                names == HolidayNames::Official ? law::OfficialName(year, month, day, lawDay.name)
+                                                : lawDay.name));
+            listed.national = true;
+          },
           [&](std::int32_t day, const EntryFields& entry) {
-            add(day, EntryCaption(entries[entry.position]));
+            ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+            listed.names.push_back(CleanedName(EntryCaption(entries[entry.position])));
+            if (tableRow[entry.position]) listed.national = true;
           });
-      for (std::int32_t day = 1; day < static_cast<std::int32_t>(names.size()); ++day) {
-        auto& dayNames = names[static_cast<std::size_t>(day)];
-        if (dayNames.empty()) continue;
-        if (!sink(ListedHoliday{year, month, day, std::move(dayNames)})) return false;
-        dayNames = {};
+      for (std::int32_t day = 1; day < static_cast<std::int32_t>(days.size()); ++day) {
+        ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+        if (listed.names.empty()) continue;
+        listed.year = year;
+        listed.month = month;
+        listed.day = day;
+        if (!sink(listed)) return false;
       }
     }
   }

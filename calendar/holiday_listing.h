@@ -19,17 +19,25 @@ struct ListedHoliday {
   std::int32_t month = 0;
   std::int32_t day = 0;
   std::vector<std::u16string> names;
+  // Marked by the national table itself: under the law by the law (its holidays, substitute and
+  // in-between days, one-off days), under the built-in table by an entry equal to one of its rows.
+  bool national = false;
 };
 
 // Gets each listed day; false stops the listing.
 using ListedHolidaySink = std::function<bool(const ListedHoliday&)>;
+
+// Which names the law's days are listed under: the law's own, or those of the government's
+// published list (休日 for the days of rest that follow from the holidays, and so on).
+enum class HolidayNames { Law, Official };
 
 // The marked days of the sheets of years first..last (each in [100, 9999]), by date, worked out a
 // year at a time so that a long range neither waits nor grows in memory. A day is listed where its
 // sheet marks it: a Sunday holiday on its Monday, even in the next month. False when the sink
 // stopped it.
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
-                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink);
+                          std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
+                          HolidayNames names = HolidayNames::Law);
 
 // A name with every character that would break a line or a column of a listing (C0 controls, DEL,
 // the line and paragraph separators) made a blank. Only listings clean names: the sheets mark the

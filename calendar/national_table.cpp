@@ -13,6 +13,10 @@ std::optional<NationalTable> NationalTableNamed(std::u16string_view name) {
   return std::nullopt;
 }
 
+std::u16string_view NationalTableName(NationalTable table) {
+  return table == NationalTable::Law ? u"law" : u"table";
+}
+
 std::vector<HolidayEntry> SortedNationalEntries(NationalTable table) {
   std::vector<HolidayEntry> entries;
   if (table == NationalTable::Law) {

@@ -21,6 +21,8 @@ enum class NationalTable {
 
 // "table" or "law".
 std::optional<NationalTable> NationalTableNamed(std::u16string_view name);
+// The name NationalTableNamed reads.
+std::u16string_view NationalTableName(NationalTable table);
 
 // The table's entries in the order the lists show them: sorted by code units.
 std::vector<HolidayEntry> SortedNationalEntries(NationalTable table = NationalTable::Table);

@@ -33,7 +33,8 @@ starts with the national holidays of Japan, equinox days included, and takes
 your own.
 
 calsheet-render draws the same sheets into PNG or BMP files, without a
-display.")
+display, and lists the holidays as text, CSV, JSON or an iCalendar file
+for calendar programs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

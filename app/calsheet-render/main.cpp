@@ -37,7 +37,7 @@ std::optional<int> PrintAnswer(const Command& command) {
       if (!out.Write(Utf16ToUtf8(entry) + "\n")) break;
     }
   } else if (const auto* holidays = std::get_if<PrintHolidays>(&command)) {
-    const RunOutcome outcome = PrintHolidayDays(*holidays, out);
+    const RunOutcome outcome = PrintHolidayDays(*holidays, out, CALSHEET_VERSION);
     if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
   } else {
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/options/option_reader.h"
@@ -30,6 +31,8 @@ enum class Key {
   PrintNational,
   National,
   PrintHolidays,
+  Format,
+  Names,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -48,7 +51,7 @@ struct Meaning {
 
 using Row = options::OptionRow<Meaning>;
 
-constexpr std::array<Row, 16> Options{{
+constexpr std::array<Row, 18> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
@@ -86,6 +89,14 @@ constexpr std::array<Row, 16> Options{{
       "print the days that the sheets of YEARS (YEAR or FIRST:LAST) mark as holidays, one "
       "per line: YYYY-MM-DD, a tab, the names"},
      {Key::PrintHolidays, HolidayListing}},
+    {{"--format", "tsv|csv|json|ics",
+      "how --print-holidays writes the days: tab-separated lines (the default), CSV, "
+      "JSON, or an iCalendar file for calendar programs"},
+     {Key::Format, HolidayListing}},
+    {{"--names", "law|official",
+      "with --national law, the names --print-holidays gives the law's days: the law's "
+      "own (the default), or those of the government's published list"},
+     {Key::Names, HolidayListing}},
     {{"--help", "", "print this help and exit", "-h"}, {Key::Help, 0}},
     {{"--version", "", "print the version and exit"}, {Key::Version, 0}},
 }};
@@ -232,9 +243,12 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
 
   SheetRequest request;
   bool haveOutput = false;
-  // Set by --print-holidays, the only option of its use. Not an optional: GCC's MinSizeRel build
-  // takes it for unset where the listing is returned.
-  std::pair<std::int32_t, std::int32_t> listedYears{};
+  // Plain numbers rather than an optional pair: GCC's MinSizeRel build calls such a pair maybe
+  // uninitialized once it is copied into PrintHolidays.
+  std::int32_t firstYear = 0;
+  std::int32_t lastYear = 0;
+  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
+  std::optional<HolidayNames> names;
   for (const auto& option : given) {
     if ((option.key.uses & use) == 0) {
       if (use == Sheets) {
@@ -249,19 +263,25 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::Version:
       case Key::PrintNational:
         break;
-      case Key::PrintHolidays: {
-        const auto years = ParseYears(value);
-        if (!years) {
+      case Key::PrintHolidays:
+        if (const auto years = ParseYears(value)) {
+          std::tie(firstYear, lastYear) = *years;
+        } else {
           return UsageError{"bad years " + Quoted(value) +
                             ": expected YEAR or FIRST:LAST, years from " +
                             std::to_string(FirstYear) + " to " + std::to_string(LastYear)};
         }
-        listedYears = *years;
         break;
-      }
       case Key::National:
         // The reader has checked the value against the row's choices.
         request.national = NationalTableNamed(value).value();
+        break;
+      case Key::Format:
+        // The reader has checked the value against the row's choices, as for each below.
+        format = holiday_formats::ListingFormatNamed(value).value();
+        break;
+      case Key::Names:
+        names = value == u"official" ? HolidayNames::Official : HolidayNames::Law;
         break;
       case Key::Year:
         request.yearText = value;
@@ -310,8 +330,13 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   }
   if (use == NationalListing) return PrintNational{request.national};
   if (use == HolidayListing) {
-    return PrintHolidays{request.national, request.holidaysPath, listedYears.first,
-                         listedYears.second};
+    // The published list names the law's days only.
+    if (names && request.national != NationalTable::Law) {
+      return UsageError{"--names goes only with --national law"};
+    }
+    return PrintHolidays{request.national, request.holidaysPath,
+                         firstYear,        lastYear,
+                         format,           names.value_or(HolidayNames::Law)};
   }
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
@@ -364,6 +389,7 @@ std::string UsageText() {
          "  calsheet-render [OPTION...] -o OUTPUT\n"
          "  calsheet-render [--national TABLE] --print-national\n"
          "  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS\n"
+         "                  [--format FORMAT] [--names NAMES]\n"
          "  calsheet-render -h | --help | --version\n"
          "\n"
          "Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it,\n"

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/calsheet-render/file_format.h"
+#include "app/holiday_formats/holiday_writer.h"
 #include "app/options/option_reader.h"
+#include "calendar/holiday_listing.h"
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
 #include "render/rgb.h"
@@ -45,6 +47,8 @@ struct PrintHolidays {
   std::optional<std::u16string> holidaysPath;
   std::int32_t first = 0;
   std::int32_t last = 0;
+  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
+  HolidayNames names = HolidayNames::Law;
 };
 
 using options::UsageError;

@@ -7,7 +7,7 @@ CALSHEET_PACKAGES=(
   libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time
   sway wtype wl-clipboard grim
-  fonts-ipafont-gothic desktop-file-utils liberfa-dev
+  fonts-ipafont-gothic desktop-file-utils liberfa-dev libical-dev python3-icalendar
   scdoc man-db appstream bash-completion
 )
 

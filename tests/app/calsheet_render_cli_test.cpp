@@ -528,6 +528,119 @@ TEST_F(CalsheetRenderTest, LawHolidaysAgreeWithThePublishedList) {
   EXPECT_EQ(ours, published);
 }
 
+// The published list's lines as "YYYY-MM-DD<TAB>name".
+std::vector<std::string> PublishedList() {
+  const std::string csv = ReadAll(CALSHEET_TEST_DATA "/national-holidays-1955-2027.csv");
+  std::vector<std::string> published;
+  std::size_t start = 0;
+  while (start < csv.size()) {
+    const std::size_t end = std::min(csv.find('\n', start), csv.size());
+    const std::string line = ListedLine(csv.substr(start, end - start));
+    if (!line.empty()) published.push_back(line);
+    start = end + 1;
+  }
+  return published;
+}
+
+std::vector<std::string> OutputLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < out.size()) {
+    const std::size_t end = std::min(out.find('\n', start), out.size());
+    lines.push_back(out.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST_F(CalsheetRenderTest, OfficialNamesAreThePublishedListsOwn) {
+  const std::vector<std::string> published = PublishedList();
+  ASSERT_GT(published.size(), 1000u);
+  const ToolRun run =
+      RunTool({"--names", "official", "--national", "law", "--print-holidays", "1955:2027"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(OutputLines(run.out), published);
+  // The law's own names stay the default, and --names law says so.
+  const ToolRun law = RunTool({"--national", "law", "--print-holidays", "1955:2027"});
+  EXPECT_EQ(RunTool({"--national", "law", "--names", "law", "--print-holidays", "1955:2027"}).out,
+            law.out);
+  EXPECT_NE(law.out, run.out);
+}
+
+TEST_F(CalsheetRenderTest, TsvIsTheDefaultFormat) {
+  WriteInput("custom.txt", "01/05  a, b; \"c\" \\ d\tend\n02/11  own\n");
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--national", "law", "--print-holidays", "1948:2150"},
+        std::vector<std::string>{"--holidays", Input("custom.txt"), "--print-holidays", "2026"}}) {
+    const ToolRun plain = RunTool(arguments);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    std::vector<std::string> tsv = arguments;
+    tsv.insert(tsv.end(), {"--format", "tsv"});
+    EXPECT_EQ(RunTool(tsv).out, plain.out);
+  }
+}
+
+TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn) {
+  WriteInput("doubtful.txt",
+             "3/2  Doll festival\n"
+             "\n"
+             "03/03  Doll festival\n"
+             "02/30  x\n"
+             "   \n"
+             "13/01  x\n"
+             "07/3MO*海の日\n");
+  const std::string path = Input("doubtful.txt");
+  const std::string table = "calsheet-render: " + path +
+                            ":1: \"3/2  Doll festival\" marks no day "
+                            "in any year\n"
+                            "calsheet-render: " +
+                            path +
+                            ":4: \"02/30  x\" marks no day in any "
+                            "year\n"
+                            "calsheet-render: " +
+                            path +
+                            ":6: \"13/01  x\" marks no day in any "
+                            "year\n";
+  const std::string rule = "calsheet-render: " + path +
+                           ":7: \"07/3MO*海の日\": the built-in "
+                           "table has no rule \"3MO\"; read as 07/03\n";
+  const ToolRun listed = RunTool({"--holidays", path, "--print-holidays", "2026"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.err, table + rule);
+  EXPECT_EQ(listed.out, "2026-03-03\tDoll festival\n2026-07-03\t海の日\n");
+
+  const ToolRun drawn =
+      RunTool({"--year", "2026", "--month", "03", "--holidays", path, "-o", "march.png"});
+  EXPECT_EQ(drawn.status, 0);
+  EXPECT_EQ(drawn.err, table + rule);
+  EXPECT_TRUE(QFile::exists(Output("march.png")));
+
+  // Under the law, 07/3MO names the law's 海の日.
+  const ToolRun law =
+      RunTool({"--national", "law", "--holidays", path, "--print-holidays", "2026"});
+  EXPECT_EQ(law.status, 0);
+  EXPECT_EQ(law.err, table);
+}
+
+TEST_F(CalsheetRenderTest, EveryFormatReportsAFailedWrite) {
+  for (const char* format : {"tsv", "csv", "json", "ics"}) {
+    SCOPED_TRACE(format);
+    const pid_t child = fork();
+    if (child == 0) {
+      const int full = ::open("/dev/full", O_WRONLY);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (full < 0 || null < 0 || ::dup2(full, 1) < 0 || ::dup2(null, 2) < 0) _exit(127);
+      ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999",
+              "--format", format, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
+}
+
 TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
   // 2026 under the law: the third Monday, and the day between it and the equinox.
   ASSERT_EQ(
@@ -610,6 +723,35 @@ TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
       << year.peakKilobytes << " KB for a year, " << range.peakKilobytes << " KB for 9900";
 }
 
+// Every format is written a day at a time too, within the bound of the tab-separated listing.
+TEST_F(CalsheetRenderTest, EveryFormatsMemoryDoesNotGrowWithTheRange) {
+  std::string file;
+  for (int i = 0; i < 100; ++i) {
+    file += "01/01  an entry, of the first of January; \"" + std::to_string(i) + "\"\n";
+  }
+  WriteInput("many.txt", file);
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string saved = sanitizer != nullptr ? sanitizer : "";
+  if (sanitizer != nullptr) {
+    ::setenv("ASAN_OPTIONS",
+             (saved + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
+  }
+  for (const char* format : {"csv", "json", "ics"}) {
+    SCOPED_TRACE(format);
+    const ToolRun year =
+        RunTool({"--holidays", Input("many.txt"), "--print-holidays", "2026", "--format", format});
+    const ToolRun range = RunTool(
+        {"--holidays", Input("many.txt"), "--print-holidays", "100:9999", "--format", format});
+    ASSERT_EQ(year.status, 0) << year.err;
+    ASSERT_EQ(range.status, 0) << range.err;
+    EXPECT_GT(range.out.size(), 9900u * 100u * 30u);
+    constexpr long GenerousKilobytes = 16 * 1024;
+    EXPECT_LT(range.peakKilobytes - year.peakKilobytes, GenerousKilobytes)
+        << year.peakKilobytes << " KB for a year, " << range.peakKilobytes << " KB for 9900";
+  }
+  if (sanitizer != nullptr) ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
+}
+
 // A reader that stops early ends the listing through SIGPIPE, as with any other tool: no message.
 TEST_F(CalsheetRenderTest, ListingIntoAClosedPipeEndsQuietly) {
   int pipeEnds[2];
@@ -646,6 +788,18 @@ TEST_F(CalsheetRenderTest, BadNationalAndListingOptions) {
       {{"--print-holidays", "2026", "-o", "x.png"}, "takes no other arguments"},
       {{"--print-national", "--holidays", "x.txt"}, "takes no other arguments"},
       {{"--print-national", "--print-holidays", "2026"}, "go alone"},
+      {{"--format", "csv", "-o", "x.png"}, "--format goes only with --print-holidays"},
+      {{"--format", "csv", "--print-national"}, "(not --format)"},
+      {{"--print-holidays", "2026", "--format", "xml"}, "bad value \"xml\" for --format"},
+      {{"--print-holidays", "2026", "--format"}, "needs a value"},
+      {{"--names", "official", "--national", "law", "-o", "x.png"},
+       "--names goes only with --print-holidays"},
+      {{"--print-holidays", "2026", "--names", "official"},
+       "--names goes only with --national law"},
+      {{"--print-holidays", "2026", "--national", "table", "--names", "law"},
+       "--names goes only with --national law"},
+      {{"--print-holidays", "2026", "--national", "law", "--names", "cabinet"},
+       "bad value \"cabinet\" for --names"},
   };
   for (const auto& [arguments, message] : cases) {
     const ToolRun run = RunTool(arguments);

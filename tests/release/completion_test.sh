@@ -65,14 +65,17 @@ options_but() {
 render_options=$(help_options "$render_program") || exit 1
 standalone='-h|--help|--version'
 listings='--print-national|--print-holidays'
+holiday_listing='--format|--names'
 
 check "every option that --help names" "calsheet-render " "$(words_of "$render_options")"
 check "options that go with a sheet" "calsheet-render -o x.png " \
-  "$(options_but "$render_options" "$standalone|$listings")"
+  "$(options_but "$render_options" "$standalone|$listings|$holiday_listing")"
 check "a listing after a table" "calsheet-render --national law --print" \
   "--print-holidays --print-national"
 check "what goes with --print-holidays" "calsheet-render --print-holidays 2026 --" \
-  "--holidays --national"
+  "--format --holidays --names --national"
+check "what goes with --format" "calsheet-render --format ics --" \
+  "--format --holidays --names --national --print-holidays"
 check "what goes with --print-national" "calsheet-render --print-national --" "--national"
 check "holidays files go with both" "calsheet-render --holidays h.txt --print" "--print-holidays"
 check "sheet options after a table" "calsheet-render --national=law --no-g" "--no-grid"
@@ -84,6 +87,8 @@ check "any file for --holidays" "calsheet-render --holidays " \
 check "PNG or BMP files for -o" "calsheet-render -o " "photo.PNG scan.bmp sheets"
 check "PNG or BMP files for --output=" "calsheet-render --year 2024 --output=s" "scan.bmp sheets"
 check "the tables for --national" "calsheet-render --national " "law table"
+check "the formats for --format" "calsheet-render --print-holidays 2026 --format " "csv ics json tsv"
+check "the names for --names=" "calsheet-render --national law --names=o" "official"
 check "nothing for free text" "calsheet-render --year " ""
 check "nothing for a colour" "calsheet-render --background-colour " ""
 check "nothing after --help" "calsheet-render --help " ""

@@ -1,0 +1,121 @@
+#include "calendar/holiday_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calendar/national_table.h"
+#include "tests/calendar/test_text.h"
+
+namespace calsheet {
+namespace {
+
+std::vector<ListedHoliday> Listed(const std::vector<HolidayEntry>& entries, NationalTable table,
+                                  std::int32_t first, std::int32_t last,
+                                  HolidayNames names = HolidayNames::Law) {
+  std::vector<ListedHoliday> days;
+  EXPECT_TRUE(ForEachListedHoliday(
+      entries, table, first, last,
+      [&](const ListedHoliday& day) {
+        days.push_back(day);
+        return true;
+      },
+      names));
+  return days;
+}
+
+std::map<std::string, ListedHoliday> ByDate(const std::vector<ListedHoliday>& days) {
+  std::map<std::string, ListedHoliday> byDate;
+  for (const ListedHoliday& day : days) {
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
+    byDate[date] = day;
+  }
+  return byDate;
+}
+
+std::vector<HolidayEntry> With(std::vector<HolidayEntry> entries,
+                               const std::vector<HolidayEntry>& more) {
+  entries.insert(entries.end(), more.begin(), more.end());
+  return entries;
+}
+
+TEST(HolidayListing, NationalUnderTheTableMeansAnEntryEqualToOneOfItsRows) {
+  const auto days = ByDate(Listed(With(SortedNationalEntries(NationalTable::Table),
+                                       {u"01/01  own too", u"08/01  own", u"06/01 *元日"}),
+                                  NationalTable::Table, 2024, 2026));
+  EXPECT_TRUE(days.at("2026-01-01").national);  // a row and an own entry
+  EXPECT_EQ(days.at("2026-01-01").names, (std::vector<std::u16string>{u"元日", u"own too"}));
+  EXPECT_TRUE(days.at("2026-05-04").national);
+  EXPECT_FALSE(days.at("2026-08-01").national);
+  EXPECT_FALSE(days.at("2026-06-01").national);  // a row's name on another date is no row
+  // A row moved off its Sunday is still the row's day.
+  EXPECT_TRUE(days.at("2024-11-04").national);
+  EXPECT_EQ(days.at("2024-11-04").names, std::vector<std::u16string>{u"文化の日"});
+}
+
+TEST(HolidayListing, NationalUnderTheLawMeansTheLawMarksTheDay) {
+  const auto days = ByDate(Listed(
+      With(SortedNationalEntries(NationalTable::Law), {u"09/22  own", u"08/01  own", u"07/21 *x"}),
+      NationalTable::Law, 2026, 2026));
+  EXPECT_TRUE(days.at("2026-09-22").national);  // 国民の休日 and an own entry
+  EXPECT_EQ(days.at("2026-09-22").names, (std::vector<std::u16string>{u"国民の休日", u"own"}));
+  EXPECT_TRUE(days.at("2026-05-06").national);  // 振替休日
+  EXPECT_FALSE(days.at("2026-08-01").national);
+  EXPECT_TRUE(days.at("2026-07-20").national);   // the law's 07/3MO
+  EXPECT_FALSE(days.at("2026-07-21").national);  // no holiday of the law by that name
+  // Without the law's entries the law marks only its one-off days.
+  const auto own = ByDate(Listed({u"05/03 *own"}, NationalTable::Law, 2019, 2019));
+  EXPECT_TRUE(own.at("2019-05-01").national);
+  EXPECT_FALSE(own.at("2019-05-03").national);
+}
+
+TEST(HolidayListing, OfficialNamesRenameTheLawsDaysAndNoOthers) {
+  const std::vector<HolidayEntry> entries =
+      With(SortedNationalEntries(NationalTable::Law), {u"05/06  振替休日"});
+  const auto law = Listed(entries, NationalTable::Law, 1948, 2150);
+  const auto official = Listed(entries, NationalTable::Law, 1948, 2150, HolidayNames::Official);
+  ASSERT_EQ(official.size(), law.size());
+  std::size_t renamed = 0;
+  for (std::size_t i = 0; i < law.size(); ++i) {
+    EXPECT_EQ(official[i].year * 10000 + official[i].month * 100 + official[i].day,
+              law[i].year * 10000 + law[i].month * 100 + law[i].day);
+    EXPECT_EQ(official[i].national, law[i].national);
+    ASSERT_EQ(official[i].names.size(), law[i].names.size());
+    // Only the law's own name, which comes first, may change; an entry's caption never does.
+    for (std::size_t n = 1; n < law[i].names.size(); ++n) {
+      EXPECT_EQ(official[i].names[n], law[i].names[n]);
+    }
+    if (official[i].names[0] != law[i].names[0]) ++renamed;
+    // Under the law a day is national exactly when the law names it first.
+    if (!law[i].national) continue;
+    EXPECT_NE(official[i].names[0], u"振替休日");
+    EXPECT_NE(official[i].names[0], u"国民の休日");
+  }
+  EXPECT_GT(renamed, 100u);
+  const auto days = ByDate(official);
+  EXPECT_EQ(days.at("2019-05-01").names[0], u"休日（祝日扱い）");
+  EXPECT_EQ(days.at("2019-10-14").names[0], u"体育の日（スポーツの日）");
+  EXPECT_EQ(days.at("1990-11-12").names[0], u"即位礼正殿の儀");  // renamed in 2019 only
+  EXPECT_EQ(days.at("2026-05-06").names, (std::vector<std::u16string>{u"休日", u"振替休日"}));
+}
+
+TEST(HolidayListing, NamesAreCleanedForOneLine) {
+  const std::vector<HolidayEntry> entries{
+      std::u16string(u"03/02  a\tb\u007Fc\u2028d\u2029e\u001Ff") + u'\0' + u"g"};
+  const auto days = Listed(entries, NationalTable::Table, 2026, 2026);
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0].names, (std::vector<std::u16string>{u"a b c d e f g"}));
+}
+
+TEST(HolidayListing, StopsAsSoonAsTheSinkDoes) {
+  int calls = 0;
+  EXPECT_FALSE(ForEachListedHoliday(SortedNationalEntries(), NationalTable::Table, 100, 9999,
+                                    [&](const ListedHoliday&) { return ++calls < 3; }));
+  EXPECT_EQ(calls, 3);
+}
+
+}  // namespace
+}  // namespace calsheet
