@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/calsheet-render/file_format.h"
 #include "app/holiday_formats/holiday_writer.h"
 #include "app/options/option_reader.h"
 #include "calendar/holiday_listing.h"
@@ -18,8 +19,6 @@ namespace calsheet::render_tool {
 
 // More sheets than this would be a long wait and, held until the end, a lot of memory.
 inline constexpr std::int32_t MaxCount = 12000;
-
-enum class FileFormat { Png, Bmp };
 
 struct SheetRequest {
   // The box texts exactly as typed; none means today's year or month.
