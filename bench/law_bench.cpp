@@ -3,7 +3,6 @@
 
 #include "calendar/equinox_instant.h"
 #include "calendar/law_calendar.h"
-#include "calendar/law_calendar_test_seam.h"
 
 namespace calsheet::law {
 namespace {
@@ -11,9 +10,6 @@ namespace {
 // Dominated by the two equinox searches.
 void BM_LawYearFirstTime(benchmark::State& state) {
   for (auto _ : state) {
-    state.PauseTiming();
-    test_seam::ForgetComputedYears();
-    state.ResumeTiming();
     auto days = HolidaysOfYear(2026, AllItems);
     benchmark::DoNotOptimize(days);
   }
@@ -21,24 +17,23 @@ void BM_LawYearFirstTime(benchmark::State& state) {
 BENCHMARK(BM_LawYearFirstTime);
 
 void BM_LawYearAgain(benchmark::State& state) {
-  test_seam::ForgetComputedYears();
-  HolidaysOfYear(2026, AllItems);
+  LawYears years(AllItems);
+  years.Of(2026);
   for (auto _ : state) {
-    auto days = HolidaysOfYear(2026, AllItems);
+    auto days = years.Of(2026);
     benchmark::DoNotOptimize(days);
   }
 }
 BENCHMARK(BM_LawYearAgain);
 
-// Another year and item set than the thread asked for last: the shared, locked look-up.
+// Another year than the one asked for last: the look-up among the years kept.
 void BM_LawYearAgainAlternating(benchmark::State& state) {
-  test_seam::ForgetComputedYears();
-  const ItemSet fewer = ItemSet{AllItems}.reset(ItemIndex(Item::MountainDay));
-  HolidaysOfYear(2026, AllItems);
-  HolidaysOfYear(2026, fewer);
+  LawYears years(AllItems);
+  years.Of(2026);
+  years.Of(2027);
   bool odd = false;
   for (auto _ : state) {
-    auto days = HolidaysOfYear(2026, odd ? fewer : AllItems);
+    auto days = years.Of(odd ? 2027 : 2026);
     odd = !odd;
     benchmark::DoNotOptimize(days);
   }

@@ -25,7 +25,7 @@ void DrawSheetLoop(benchmark::State& state, const std::vector<HolidayEntry>& ent
   InitDigitFont();
   SheetCanvas canvas(Background);
   // Read once, as the window does when its list changes and the tool once per run.
-  const HolidayFields holidays = ReadHolidayFields(entries);
+  HolidayFields holidays = ReadHolidayFields(entries);
   for (auto _ : state) {
     auto caption = ResetAndDrawSheet(canvas, std::nullopt, AllHalos, u"2024", u"03", holidays);
     benchmark::DoNotOptimize(caption);
@@ -48,7 +48,7 @@ BENCHMARK(BM_DrawSheetAllHalosNoHolidays);
 void BM_ResetThenDrawSheetAllHalos(benchmark::State& state) {
   InitDigitFont();
   SheetCanvas canvas(Background);
-  const HolidayFields holidays = ReadHolidayFields(National);
+  HolidayFields holidays = ReadHolidayFields(National);
   for (auto _ : state) {
     ResetCanvas(canvas, std::nullopt);
     auto caption = DrawSheet(canvas, AllHalos, u"2024", u"03", holidays);
@@ -64,7 +64,8 @@ bool FloorDrawsTheSheet(benchmark::State& state, const SheetFloor& floor) {
   SheetCanvas fromFloor(Background);
   floor.Draw(fromFloor);
   SheetCanvas drawn(Background);
-  ResetAndDrawSheet(drawn, std::nullopt, AllHalos, u"2024", u"03", ReadHolidayFields(National));
+  HolidayFields holidays = ReadHolidayFields(National);
+  ResetAndDrawSheet(drawn, std::nullopt, AllHalos, u"2024", u"03", holidays);
   if (fromFloor.AllPixels() == drawn.AllPixels()) return true;
   state.SkipWithError("the floor's pixels differ from the sheet's");
   return false;
@@ -85,7 +86,7 @@ BENCHMARK(BM_DrawSheetFloor);
 // The sheet and the floor in turns of a hundred drawings each, so that the machine's noise falls
 // on both alike: the counters give the mean time of each and the sheet's over the floor's.
 void DrawSheetOverFloor(benchmark::State& state, const std::vector<HolidayEntry>& entries) {
-  const HolidayFields holidays = ReadHolidayFields(entries);
+  HolidayFields holidays = ReadHolidayFields(entries);
   using Clock = std::chrono::steady_clock;
   constexpr int Turn = 100;
   InitDigitFont();
@@ -129,7 +130,7 @@ BENCHMARK(BM_DrawSheetAllHalosNoHolidaysOverFloor);
 
 // The national table read once; resolving a month is then integer work.
 void BM_ResolveHolidaysNational(benchmark::State& state) {
-  const HolidayFields holidays = ReadHolidayFields(National);
+  HolidayFields holidays = ReadHolidayFields(National);
   for (auto _ : state) {
     HolidayFlags flags = ResolveHolidays(holidays, u"2024", u"03");
     benchmark::DoNotOptimize(flags);
@@ -139,7 +140,7 @@ BENCHMARK(BM_ResolveHolidaysNational);
 
 // The law's table with its year already computed, as every drawing after the first of a year.
 void BM_ResolveHolidaysLaw(benchmark::State& state) {
-  const HolidayFields holidays =
+  HolidayFields holidays =
       ReadHolidayFields(SortedNationalEntries(NationalTable::Law), NationalTable::Law);
   benchmark::DoNotOptimize(ResolveHolidays(holidays, u"2026", u"09"));
   for (auto _ : state) {

@@ -2,9 +2,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <string>
-
-#include "calendar/numeric_value.h"
 
 namespace calsheet {
 namespace {
@@ -22,9 +19,6 @@ constexpr year_month_day CivilOf(Date date) {
 constexpr Date FromSysDays(sys_days day) {
   return Date{static_cast<std::int32_t>((day - Epoch).count())};
 }
-
-constexpr std::int32_t MinYear = 100;
-constexpr std::int32_t MaxYear = 9999;
 
 // Reads a run of ASCII digits of any length. Values that cannot be a date field (above 99999)
 // are reported as -1 rather than overflowing.
@@ -56,8 +50,12 @@ std::int32_t DayOf(Date date) {
   return static_cast<std::int32_t>(static_cast<unsigned>(CivilOf(date).day()));
 }
 
+weekday DayOfWeek(Date date) {
+  return weekday{Epoch + days{date.serial}};
+}
+
 std::int32_t WeekdayOf(Date date) {
-  return static_cast<std::int32_t>(weekday{Epoch + days{date.serial}}.c_encoding()) + 1;
+  return static_cast<std::int32_t>(DayOfWeek(date).c_encoding()) + 1;
 }
 
 Date AddDays(Date date, std::int32_t count) {
@@ -82,23 +80,12 @@ DateValue TryDateValue(std::u16string_view text) {
   const std::int32_t y = ReadDigitField(text.substr(0, first));
   const std::int32_t m = ReadDigitField(text.substr(first + 1, second - first - 1));
   const std::int32_t d = ReadDigitField(text.substr(second + 1));
-  if (y < MinYear || y > MaxYear || m < 1 || m > 12 || d < 1) return {};
+  if (y < FirstYear || y > LastYear || m < 1 || m > 12 || d < 1) return {};
 
   const year_month_day civil{year{y}, month{static_cast<unsigned>(m)},
                              day{static_cast<unsigned>(d)}};
   if (!civil.ok()) return {};
   return {FromSysDays(sys_days{civil}), false};
-}
-
-std::int32_t DaysInMonth(std::int32_t y, std::int32_t m) {
-  DateValue probe;
-  for (const int p : {31, 30, 29, 28}) {
-    probe = TryDateValue(WholeNumberText(y, 4) + u"/" + WholeNumberText(m, 2) + u"/" +
-                         WholeNumberText(p, 2));
-    if (!probe.failed) break;
-  }
-  // With every probe failed the last result is ZeroDate, whose day is 30.
-  return DayOf(probe.date);
 }
 
 }  // namespace calsheet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -10,14 +11,14 @@
 // read once, without writing and parsing a text per date.
 namespace calsheet {
 
-// The year that a date text beginning with `yearText` and "/" names: [100, 9999], or 0 when no
-// such text forms a date (anything but ASCII digits, or a year out of range).
+// The year that a date text beginning with `yearText` and "/" names: [FirstYear, LastYear], or 0
+// when no such text forms a date (anything but ASCII digits, or a year out of range).
 std::int32_t CalendarYear(std::u16string_view yearText);
 
 // A month of a calendar year as resolution needs it.
 struct MonthFrame {
-  std::int32_t length = 0;        // [28, 31], or 0 for no month
-  std::int32_t firstWeekday = 0;  // of day 1, Sunday = 0 .. Saturday = 6
+  std::int32_t length = 0;            // [28, 31], or 0 for no month
+  std::chrono::weekday firstWeekday;  // of day 1
 };
 
 // The frame of year/month; length 0 for a year of 0 or a month outside 1..12.

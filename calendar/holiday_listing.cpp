@@ -32,7 +32,7 @@ std::u16string CleanedName(std::u16string_view name) {
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
                           std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
                           HolidayNames names) {
-  const HolidayFields holidays = ReadHolidayFields(entries, table);
+  HolidayFields holidays = ReadHolidayFields(entries, table);
   // Under the built-in table an entry is the table's own when it equals one of the table's rows.
   std::vector<bool> tableRow(entries.size());
   if (table == NationalTable::Table) {
@@ -42,6 +42,8 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
   for (std::int32_t year = first; year <= last; ++year) {
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
+    // Each year's months are asked for in a row and never again: keep no year past its own.
+    holidays.lawYears = law::LawYears(holidays.lawYears.Items());
     for (std::int32_t month = 1; month <= 12; ++month) {
       for (std::size_t day = 0; day < days.size(); ++day) {
         days[day].names.clear();

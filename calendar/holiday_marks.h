@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -20,7 +21,7 @@ namespace calsheet {
 // displayed month, and the last day of the month before it (December's for January), can mark.
 // The law's days are its own, substitutes included, and are not moved.
 template <typename MarkLaw, typename MarkEntry>
-void MarkHolidays(const HolidayFields& holidays, std::u16string_view yearText,
+void MarkHolidays(HolidayFields& holidays, std::u16string_view yearText,
                   std::u16string_view monthText, MarkLaw&& markLaw, MarkEntry&& markEntry) {
   RuleYear year{CalendarYear(yearText)};
   if (holidays.needsEquinoxes) {
@@ -32,12 +33,11 @@ void MarkHolidays(const HolidayFields& holidays, std::u16string_view yearText,
   if (year.calendar == 0 || shownMonth == 0) return;
 
   if (holidays.table == NationalTable::Law) {
-    for (const law::LawDay& day : law::HolidaysOfYear(year.calendar, holidays.lawItems)) {
+    for (const law::LawDay& day : holidays.lawYears.Of(year.calendar)) {
       if (day.month == shownMonth) markLaw(std::int32_t{day.day}, day);
     }
   }
 
-  constexpr std::int32_t SundayIndex = 0;
   const std::int32_t previousMonth = shownMonth == 1 ? 12 : shownMonth - 1;
   const MonthFrame shown = MonthFrameOf(year.calendar, shownMonth);
   const MonthFrame previous = MonthFrameOf(year.calendar, previousMonth);
@@ -47,7 +47,7 @@ void MarkHolidays(const HolidayFields& holidays, std::u16string_view yearText,
     const MonthFrame& frame = inShown ? shown : previous;
     const std::int32_t day = entry.rule ? entry.rule->day(year, entry.month) : entry.day;
     if (day < 1 || day > frame.length) continue;
-    const bool sunday = (frame.firstWeekday + day - 1) % 7 == SundayIndex;
+    const bool sunday = frame.firstWeekday + std::chrono::days{day - 1} == std::chrono::Sunday;
     if (inShown) {
       const std::int32_t marked = sunday ? day + 1 : day;  // [1, 32]
       if (marked <= frame.length) markEntry(marked, entry);

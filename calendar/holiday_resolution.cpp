@@ -4,7 +4,7 @@
 
 namespace calsheet {
 
-HolidayFlags ResolveHolidays(const HolidayFields& holidays, std::u16string_view yearText,
+HolidayFlags ResolveHolidays(HolidayFields& holidays, std::u16string_view yearText,
                              std::u16string_view monthText) {
   HolidayFlags flags{};
   const auto mark = [&flags](std::int32_t day, const auto&) {
@@ -16,7 +16,8 @@ HolidayFlags ResolveHolidays(const HolidayFields& holidays, std::u16string_view 
 
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText, NationalTable table) {
-  return ResolveHolidays(ReadHolidayFields(entries, table), yearText, monthText);
+  HolidayFields holidays = ReadHolidayFields(entries, table);
+  return ResolveHolidays(holidays, yearText, monthText);
 }
 
 }  // namespace calsheet

@@ -15,8 +15,13 @@ using HolidayFlags = std::array<bool, 32>;
 
 // The holidays of the displayed month. Precondition: yearText + "/" + monthText + "/01" forms a
 // date under TryDateValue; any other texts mark nothing and do no harm.
-HolidayFlags ResolveHolidays(const HolidayFields& holidays, std::u16string_view yearText,
+HolidayFlags ResolveHolidays(HolidayFields& holidays, std::u16string_view yearText,
                              std::u16string_view monthText);
+// The same with fields read for this month alone.
+inline HolidayFlags ResolveHolidays(HolidayFields&& holidays, std::u16string_view yearText,
+                                    std::u16string_view monthText) {
+  return ResolveHolidays(holidays, yearText, monthText);
+}
 
 // Reads the entries first: for a single drawing, or a list that changes at every call.
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,

@@ -20,9 +20,9 @@ std::int32_t AutumnalEquinox(const RuleYear& year, std::int32_t) {
 // none of the seven does, the search ends at 8.
 std::int32_t MondayAfterWeeks(const RuleYear& year, std::int32_t month, std::int32_t weeks) {
   const MonthFrame frame = MonthFrameOf(year.calendar, month);
-  constexpr std::int32_t MondayIndex = 1;
-  const std::int32_t first =
-      frame.length == 0 ? 8 : (MondayIndex - frame.firstWeekday + 7) % 7 + 1;  // [1, 8]
+  const auto toMonday =
+      static_cast<std::int32_t>((std::chrono::Monday - frame.firstWeekday).count());
+  const std::int32_t first = frame.length == 0 ? 8 : toMonday + 1;  // [1, 8]
   return first + 7 * weeks;
 }
 

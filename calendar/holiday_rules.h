@@ -8,7 +8,7 @@ namespace calsheet {
 
 // The displayed year as rules read it.
 struct RuleYear {
-  std::int32_t calendar = 0;  // [100, 9999], or 0 when the year text forms no date
+  std::int32_t calendar = 0;  // [FirstYear, LastYear], or 0 when the year text forms no date
   // What the equinox module answered for the year box's number rounded; asked only when an entry
   // has a rule that needs it.
   std::int32_t vernalEquinoxDay = 0;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 // The national holidays as the Act on National Holidays stood on each day since 1948-07-20.
 namespace calsheet::law {
@@ -61,9 +63,38 @@ struct LawDay {
 // Every holiday of `year`, sorted by date, that the law gives with the items in effect: their
 // days, the substitute days and the days between two holidays that follow from them, and the
 // one-off days, which are always in. Years before 1948 and after 9999 have none.
-// Safe to call from several threads. Each (year, items) is computed once, in about a quarter of
-// a millisecond (the two equinoxes); later calls are a look-up, and the days stay valid for the
-// life of the process.
-std::span<const LawDay> HolidaysOfYear(std::int32_t year, ItemSet items);
+// Worked out afresh at each call, in about a quarter of a millisecond (the two equinoxes); who
+// asks for the same years again and again keeps them in a LawYears.
+std::vector<LawDay> HolidaysOfYear(std::int32_t year, ItemSet items);
+
+// The years asked for so far under one set of items, each worked out once. Kept by whoever draws
+// or lists month after month (a run of the tool, the window) for as long as its items hold; one
+// thread at a time.
+class LawYears {
+ public:
+  explicit LawYears(ItemSet items = {}) : items_(items) {}
+  // A move keeps the days where they are; a copy would have to compute them again.
+  LawYears(LawYears&& other) noexcept;
+  LawYears& operator=(LawYears&& other) noexcept;
+  LawYears(const LawYears&) = delete;
+  LawYears& operator=(const LawYears&) = delete;
+  ~LawYears() = default;
+
+  ItemSet Items() const { return items_; }
+  // HolidaysOfYear(year, Items()). The days stay valid until the cache is destroyed or assigned
+  // to; a move hands them on. Inline for the latest year, which a drawing asks for month after
+  // month.
+  std::span<const LawDay> Of(std::int32_t year) {
+    return year == latestYear_ ? latest_ : Find(year);
+  }
+
+ private:
+  std::span<const LawDay> Find(std::int32_t year);
+
+  ItemSet items_;
+  std::unordered_map<std::int32_t, std::vector<LawDay>> years_;  // nodes never move
+  std::int32_t latestYear_ = 0;  // a year without days of the law, as latest_ has none
+  std::span<const LawDay> latest_;
+};
 
 }  // namespace calsheet::law

@@ -1,18 +1,17 @@
-#include "calendar/law_year.h"
-
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <string_view>
 
 #include "calendar/date_service.h"
 #include "calendar/equinox_instant.h"
+#include "calendar/law_calendar.h"
 #include "calendar/law_history.h"
 
 namespace calsheet::law {
 namespace {
 
-constexpr std::int32_t FirstYear = 1948;
-constexpr std::int32_t LastYear = 9999;  // the last year a Date can hold
+constexpr std::int32_t FirstLawYear = 1948;
 
 struct Holiday {
   Date date;
@@ -34,7 +33,7 @@ Date DateOfStamp(std::int32_t stamp) {
 
 Date NthMonday(std::int32_t year, std::int32_t month, std::int32_t count) {
   const Date first = MakeDate(year, month, 1);
-  const std::int32_t toMonday = (Monday - WeekdayOf(first) + 7) % 7;  // [0, 6]
+  const auto toMonday = static_cast<std::int32_t>((std::chrono::Monday - DayOfWeek(first)).count());
   return AddDays(first, toMonday + 7 * (count - 1));
 }
 
@@ -83,7 +82,7 @@ std::vector<Holiday> RestDays(const std::vector<Holiday>& holidays) {
   };
   std::vector<Holiday> rest;
   for (const Holiday& holiday : holidays) {
-    if (WeekdayOf(holiday.date) != Sunday) continue;
+    if (DayOfWeek(holiday.date) != std::chrono::Sunday) continue;
     Date next = AddDays(holiday.date, 1);
     if (InForce(RestRule::NextFreeAfterSunday, holiday.date)) {
       while (isHoliday(next)) next = AddDays(next, 1);
@@ -98,8 +97,8 @@ std::vector<Holiday> RestDays(const std::vector<Holiday>& holidays) {
   for (std::size_t i = 1; i < holidays.size(); ++i) {
     if (holidays[i].date.serial - holidays[i - 1].date.serial != 2) continue;
     const Date between = AddDays(holidays[i - 1].date, 1);
-    if (InForce(RestRule::BetweenTwoHolidays, between) && WeekdayOf(between) != Sunday &&
-        !isRest(between)) {
+    if (InForce(RestRule::BetweenTwoHolidays, between) &&
+        DayOfWeek(between) != std::chrono::Sunday && !isRest(between)) {
       rest.push_back({between, DayBetweenName, {}});
     }
   }
@@ -108,8 +107,8 @@ std::vector<Holiday> RestDays(const std::vector<Holiday>& holidays) {
 
 }  // namespace
 
-std::vector<LawDay> ComputeHolidaysOfYear(std::int32_t year, ItemSet items) {
-  if (year < FirstYear || year > LastYear) return {};
+std::vector<LawDay> HolidaysOfYear(std::int32_t year, ItemSet items) {
+  if (year < FirstLawYear || year > LastYear) return {};
   std::vector<Holiday> days = NamedHolidays(year, items);
   const std::vector<Holiday> rest = RestDays(days);
   days.insert(days.end(), rest.begin(), rest.end());

@@ -36,6 +36,12 @@ std::optional<QImage> DecodedWithinLimit(QIODevice& source, QSize wanted) {
 
 }  // namespace
 
+WholeImageReader::WholeImageReader(QIODevice& source) : watch_(source), reader_(&watch_) {
+  // Qt keeps one limit for the process; every picture read passes here, so none is read under
+  // Qt's default.
+  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
+}
+
 QImage WholeImageReader::Read() {
   // Telling the format peeks at more than a short picture holds; only the decoding counts.
   const bool bitmap = reader_.format() == "bmp";
@@ -75,12 +81,10 @@ QImage ReadTopLeft(WholeImageReader& whole, QSize wanted) {
 }
 
 std::optional<QImage> ReadPicture(QIODevice& source, QSize wanted) {
-  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   return DecodedWithinLimit(source, wanted);
 }
 
 ImageFile ReadImageFile(const QString& path, QSize wanted) {
-  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot open the file")};
   WholeImageReader whole(file);
@@ -100,7 +104,6 @@ ImageFile ReadImageFile(const QString& path, QSize wanted) {
 }
 
 std::optional<QImage> ReadOfferedPicture(const QMimeData& data, QSize wanted) {
-  QImageReader::setAllocationLimit(PictureAllocationLimitMegabytes);
   for (const QString& format : ImageFormatsByPreference(data)) {
     QByteArray bytes = data.data(format);
     QBuffer buffer(&bytes);

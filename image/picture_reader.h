@@ -21,10 +21,12 @@ inline constexpr int PictureAllocationLimitMegabytes = 1024;
 
 // A QImageReader over `source` (open for reading, at its start) that refuses a BMP whose data
 // ends before its header says the picture does: Qt's BMP reader stops there without an error and
-// hands back the rest of the picture uninitialised.
+// hands back the rest of the picture uninitialised. It sets Qt's process-wide allocation limit to
+// PictureAllocationLimitMegabytes, so that pictures of up to 10000 x 10000 pixels (16 bits per
+// channel included) decode and anything larger is refused rather than exhausting memory.
 class WholeImageReader {
  public:
-  explicit WholeImageReader(QIODevice& source) : watch_(source), reader_(&watch_) {}
+  explicit WholeImageReader(QIODevice& source);
 
   QImageReader& Reader() { return reader_; }
   // Null when the picture could not be read, or was cut short.
@@ -52,15 +54,13 @@ struct ImageFile {
 };
 
 // Decodes the top-left `wanted` part of a PNG, BMP or JPEG file, telling the format by the
-// content. Raises Qt's process-wide allocation limit so that pictures of up to 10000 x 10000
-// pixels (16 bits per channel included) decode; anything larger is refused rather than
-// exhausting memory.
+// content, within the allocation limit.
 ImageFile ReadImageFile(const QString& path, QSize wanted);
 
 // The top-left part, at most `wanted` in size, of the first image in `data` that decodes,
 // whatever image format it is offered in (the content decides, not the name); none when nothing
-// decodes. Within one process an image may be there without any encoded form. Raises the
-// allocation limit as ReadImageFile does.
+// decodes, within the allocation limit. Within one process an image may be there without any
+// encoded form.
 std::optional<QImage> ReadOfferedPicture(const QMimeData& data, QSize wanted);
 
 }  // namespace calsheet

@@ -8,21 +8,20 @@
 #include <span>
 
 #include "render/digit_font.h"
+#include "render/glyph.h"
 
 namespace calsheet {
 namespace {
 
-constexpr std::int32_t GlyphWidth = 6;
-constexpr std::int32_t GlyphHeight = 8;
 constexpr std::int32_t Places = DayStampPlaces;
 
-// The font keeps its ink in columns 1..5 and rows 0..6 of a glyph, so a two-place field's halo
-// lies in columns 0..12 and rows -1..7 of the field: this box of 13 x 9 pixels, laid 40 bytes a
-// row (its 39 and one to spare).
-constexpr std::int32_t BoxLeft = 0;
-constexpr std::int32_t BoxTop = -1;
-constexpr std::int32_t BoxWidth = Places * GlyphWidth + 1;
-constexpr std::int32_t BoxHeight = 9;
+// A two-place field's halo reaches one pixel beyond the ink of its glyphs: this box of 13 x 9
+// pixels, laid 40 bytes a row (its 39 and one to spare).
+constexpr std::int32_t BoxLeft = GlyphInkLeft - 1;
+constexpr std::int32_t BoxTop = GlyphInkTop - 1;
+constexpr std::int32_t BoxWidth = (Places - 1) * GlyphWidth + GlyphInkRight + 2 - BoxLeft;
+constexpr std::int32_t BoxHeight = GlyphInkBottom + 2 - BoxTop;
+static_assert(BoxWidth == 13 && BoxHeight == 9);
 constexpr std::size_t RowBytes = 40;
 static_assert(RowBytes >= BoxWidth * sizeof(Rgb));
 
@@ -36,30 +35,26 @@ struct DayMasks {
   BoxBytes ink{};
 };
 
+// Whether the pixel at (column, row) of the number's field is ink.
 bool IsInk(const DigitFont& font, std::int32_t number, std::int32_t column, std::int32_t row) {
   const std::int32_t digits[Places] = {number / 10, number % 10};
+  if (column < 0 || column >= Places * GlyphWidth) return false;
   const std::int32_t place = column / GlyphWidth;
-  if (column < 0 || place >= Places || row < 0 || row >= GlyphHeight) return false;
   if (place == 0 && number < 10) return false;  // right-aligned, no leading zero
-  const std::string_view text =
-      font[static_cast<std::size_t>(digits[place])][static_cast<std::size_t>(row)];
-  return text[static_cast<std::size_t>(column % GlyphWidth)] == '1';
+  return IsGlyphInk(font[static_cast<std::size_t>(digits[place])], column % GlyphWidth, row);
 }
 
 DayMasks MasksOf(const DigitFont& font, std::int32_t number) {
+  const auto inkAt = [&font, number](std::int32_t column, std::int32_t row) {
+    return IsInk(font, number, column, row);
+  };
   DayMasks masks;
   for (std::int32_t row = 0; row < BoxHeight; ++row) {
     for (std::int32_t column = 0; column < BoxWidth; ++column) {
       const std::int32_t fieldColumn = BoxLeft + column;
       const std::int32_t fieldRow = BoxTop + row;
-      bool touches = false;
-      for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) {
-          touches |= IsInk(font, number, fieldColumn + dx, fieldRow + dy);
-        }
-      }
-      if (!touches) continue;
-      BoxBytes& set = IsInk(font, number, fieldColumn, fieldRow) ? masks.ink : masks.ring;
+      if (!InHalo(inkAt, fieldColumn, fieldRow)) continue;
+      BoxBytes& set = inkAt(fieldColumn, fieldRow) ? masks.ink : masks.ring;
       std::fill_n(set[static_cast<std::size_t>(row)].begin() + column * 3, 3, 0xff);
     }
   }
@@ -173,10 +168,6 @@ inline void Lay(std::uint8_t* box, const BoxBytes& keep, const BoxBytes& paint,
 }
 
 }  // namespace
-
-void InitDayStamps() {
-  Stamps();
-}
 
 bool DayStampFits(std::int32_t x, std::int32_t y) {
   // The spare byte after the box's last pixel must lie on the canvas too.

@@ -9,13 +9,11 @@
 namespace calsheet {
 
 // The month sheet's day numbers 0..31, each in a field of two digit places with its halo,
-// prepared once from the font so that a day is laid with a few masked word writes a row.
+// prepared from the font at the first day laid, so that a day is laid with a few masked word
+// writes a row.
 
 inline constexpr std::int32_t DayStampPlaces = 2;
 inline constexpr std::int32_t DayStampNumbers = 32;  // 0..31
-
-// Prepares the stamps now rather than at the first day laid.
-void InitDayStamps();
 
 // A day number and the top-left pixel of its field.
 struct DayPlace {

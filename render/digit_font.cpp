@@ -3,13 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "render/day_stamp.h"
-
 namespace calsheet {
 namespace {
-
-constexpr std::int32_t GlyphWidth = 6;
-constexpr std::int32_t GlyphHeight = 8;
 
 // Indexed [digit][row]; reading a column downwards shows the digit.
 constexpr DigitFont FontTexts{{
@@ -24,6 +19,20 @@ constexpr DigitFont FontTexts{{
     {"001110", "010001", "010001", "001110", "010001", "010001", "001110", "000000"},
     {"001110", "010001", "010001", "001111", "000001", "010001", "001110", "000000"},
 }};
+
+constexpr bool InkWithinItsArea(const DigitFont& font) {
+  for (const GlyphRows& rows : font) {
+    for (std::int32_t row = 0; row < GlyphHeight; ++row) {
+      for (std::int32_t column = 0; column < GlyphWidth; ++column) {
+        const bool inside = column >= GlyphInkLeft && column <= GlyphInkRight &&
+                            row >= GlyphInkTop && row <= GlyphInkBottom;
+        if (IsGlyphInk(rows, column, row) && !inside) return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(InkWithinItsArea(FontTexts));
 
 // Pixels as offsets from a box's top-left, so that drawing needs no character tests. A halo
 // reaches one pixel beyond the box on every side.
@@ -61,31 +70,21 @@ using GlyphPixels = PixelList<(GlyphWidth + 2) * (GlyphHeight + 2)>;
 struct FontTables {
   DigitFont font = FontTexts;
   std::array<GlyphPixels, 10> ink{};
-  // The glyph at all nine offsets (-1..1, -1..1) together; every such pixel gets the same colour,
-  // so one pass over their union sets what the nine passes set.
+  // What InHalo covers: every pixel of the nine passes gets the same colour, so one pass over
+  // their union sets what the nine set.
   std::array<GlyphPixels, 10> halo{};
 };
 
-const FontTables& Tables();
-
-bool IsInk(const std::array<std::string_view, 8>& rows, std::int32_t column, std::int32_t row) {
-  if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight) return false;
-  const std::string_view text = rows[static_cast<std::size_t>(row)];
-  return static_cast<std::size_t>(column) < text.size() && text[column] == '1';
-}
-
-void DerivePixels(const std::array<std::string_view, 8>& rows, GlyphPixels& ink,
-                  GlyphPixels& halo) {
+void DerivePixels(const GlyphRows& rows, GlyphPixels& ink, GlyphPixels& halo) {
   ink = {};
   halo = {};
+  const auto inkAt = [&rows](std::int32_t column, std::int32_t row) {
+    return IsGlyphInk(rows, column, row);
+  };
   for (std::int32_t row = -1; row <= GlyphHeight; ++row) {
     for (std::int32_t column = -1; column <= GlyphWidth; ++column) {
-      if (IsInk(rows, column, row)) ink.Add(column, row);
-      bool touches = false;
-      for (std::int32_t dy = -1; dy <= 1; ++dy) {
-        for (std::int32_t dx = -1; dx <= 1; ++dx) touches |= IsInk(rows, column - dx, row - dy);
-      }
-      if (touches) halo.Add(column, row);
+      if (inkAt(column, row)) ink.Add(column, row);
+      if (InHalo(inkAt, column, row)) halo.Add(column, row);
     }
   }
 }
@@ -135,11 +134,6 @@ void DrawDecimalText(SheetCanvas& canvas, const std::array<GlyphPixels, 10>& gly
   }
 }
 
-bool HasDayStamp(std::int32_t number, std::int32_t x, std::int32_t y, std::int32_t fieldWidth) {
-  return fieldWidth == DayStampPlaces && number >= 0 && number < DayStampNumbers &&
-         DayStampFits(x, y);
-}
-
 FontTables BuildTables() {
   FontTables tables;
   for (std::size_t digit = 0; digit < tables.font.size(); ++digit) {
@@ -157,7 +151,6 @@ const FontTables& Tables() {
 
 void InitDigitFont() {
   Tables();
-  InitDayStamps();
 }
 
 const DigitFont& GetDigitFont() {
@@ -176,10 +169,6 @@ void DrawDigits(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::i
 
 void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                    std::int32_t fieldWidth, Rgb colour) {
-  if (HasDayStamp(number, x, y, fieldWidth)) {
-    LayDayStamps(canvas, std::array{DayPlace{number, x, y, colour}}, nullptr);
-    return;
-  }
   const DecimalText text = DecimalTextOf(number);
   DrawDecimalText(canvas, Tables().ink, text, FieldStart(x, fieldWidth, text), y, colour);
 }
@@ -188,16 +177,6 @@ void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x,
                        std::int32_t fieldWidth, Rgb colour) {
   const DecimalText text = DecimalTextOf(number);
   DrawDecimalText(canvas, Tables().halo, text, FieldStart(x, fieldWidth, text), y, colour);
-}
-
-void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
-                           std::int32_t fieldWidth, Rgb colour, Rgb outline) {
-  if (HasDayStamp(number, x, y, fieldWidth)) {
-    LayDayStamps(canvas, std::array{DayPlace{number, x, y, colour}}, &outline);
-    return;
-  }
-  DrawDayNumberHalo(canvas, number, x, y, fieldWidth, outline);
-  DrawDayNumber(canvas, number, x, y, fieldWidth, colour);
 }
 
 }  // namespace calsheet

@@ -2,15 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
+#include "render/glyph.h"
 #include "render/rgb.h"
 #include "render/sheet_canvas.h"
 
 namespace calsheet {
 
-// 10 digits x 8 rows of six "0"/"1" characters; "1" is ink.
-using DigitFont = std::array<std::array<std::string_view, 8>, 10>;
+// The glyphs of the digits 0..9.
+using DigitFont = std::array<GlyphRows, 10>;
 
 // Builds the font's tables now rather than at the first glyph; drawing builds them too.
 void InitDigitFont();
@@ -26,9 +26,5 @@ void DrawDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std
 // is ink or touches ink, also diagonally.
 void DrawDayNumberHalo(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
                        std::int32_t fieldWidth, Rgb colour);
-// DrawDayNumberHalo in `outline`, then DrawDayNumber in `colour`: the picture of a day with its
-// halo, drawn with one write per pixel for the two-place fields of the month sheet.
-void DrawOutlinedDayNumber(SheetCanvas& canvas, std::int32_t number, std::int32_t x, std::int32_t y,
-                           std::int32_t fieldWidth, Rgb colour, Rgb outline);
 
 }  // namespace calsheet

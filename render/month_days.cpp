@@ -52,27 +52,19 @@ DateValue FirstDayOf(std::u16string_view yearText, std::u16string_view monthText
   return TryDateValue(std::u16string_view(buffer.data(), length));
 }
 
-// DaysInMonth of the numbers the two texts begin with: a first day was formed from the texts, so
-// they are digits alone and those numbers are the first day's year and month. Counted between
-// dates rather than by probing texts.
-std::int32_t LengthOfMonth(Date firstDay) {
-  const std::int32_t year = YearOf(firstDay);
-  const std::int32_t month = MonthOf(firstDay);  // [1, 12]
-  const Date next = month == 12 ? MakeDate(year + 1, 1, 1) : MakeDate(year, month + 1, 1);
-  return next.serial - firstDay.serial;  // [28, 31]
-}
-
 }  // namespace
 
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       const HolidayFields& holidays) {
+                                       HolidayFields& holidays) {
   const DateValue firstDay = FirstDayOf(yearText, monthText);
   if (firstDay.failed) return std::nullopt;
 
-  const std::int32_t start = WeekdayOf(firstDay.date) - 1;  // [0, 6]
+  const auto start = static_cast<std::int32_t>(DayOfWeek(firstDay.date).c_encoding());  // [0, 6]
   std::u16string caption = CaptionOf(firstDay.date);
-  const std::int32_t count = LengthOfMonth(firstDay.date);
+  // DaysInMonth of the numbers the two texts begin with: a first day was formed from the texts,
+  // so they are digits alone and those numbers are the first day's year and month.
+  const std::int32_t count = DaysInMonth(YearOf(firstDay.date), MonthOf(firstDay.date));
   const HolidayFlags flags = ResolveHolidays(holidays, yearText, monthText);
 
   std::array<DayPlace, 31> days;

@@ -15,6 +15,6 @@ namespace calsheet {
 // day of the month forms no date.
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       const HolidayFields& holidays);
+                                       HolidayFields& holidays);
 
 }  // namespace calsheet

@@ -135,7 +135,7 @@ void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour)
 
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
-                                        const HolidayFields& holidays) {
+                                        HolidayFields& holidays) {
   LayGrid(canvas, options);
   return DrawDays(canvas, options, yearText, monthText, holidays);
 }
@@ -143,12 +143,13 @@ std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions&
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
                                         std::span<const HolidayEntry> entries) {
-  return DrawSheet(canvas, options, yearText, monthText, ReadHolidayFields(entries));
+  HolidayFields holidays = ReadHolidayFields(entries);
+  return DrawSheet(canvas, options, yearText, monthText, holidays);
 }
 
 std::optional<std::u16string> ResetAndDrawSheet(
     SheetCanvas& canvas, const BackgroundPicture& backgroundPicture, const SheetOptions& options,
-    std::u16string_view yearText, std::u16string_view monthText, const HolidayFields& holidays) {
+    std::u16string_view yearText, std::u16string_view monthText, HolidayFields& holidays) {
   if (backgroundPicture) {
     ResetCanvas(canvas, backgroundPicture);
     return DrawSheet(canvas, options, yearText, monthText, holidays);

@@ -19,7 +19,14 @@ namespace calsheet {
 // the first day of the month forms no date (only the grid is drawn then).
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
-                                        const HolidayFields& holidays);
+                                        HolidayFields& holidays);
+// The same with fields read for this drawing alone.
+inline std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
+                                               std::u16string_view yearText,
+                                               std::u16string_view monthText,
+                                               HolidayFields&& holidays) {
+  return DrawSheet(canvas, options, yearText, monthText, holidays);
+}
 // The same with the entries read first, for a single sheet.
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
@@ -30,7 +37,7 @@ std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions&
 // the grid options are the same, and lays the days over it.
 std::optional<std::u16string> ResetAndDrawSheet(
     SheetCanvas& canvas, const BackgroundPicture& backgroundPicture, const SheetOptions& options,
-    std::u16string_view yearText, std::u16string_view monthText, const HolidayFields& holidays);
+    std::u16string_view yearText, std::u16string_view monthText, HolidayFields& holidays);
 
 // The 7 x 6 grid with its top-left corner at (ox, oy).
 void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour);

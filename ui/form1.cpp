@@ -84,7 +84,7 @@ void Form1::DrawFromControls() {
   ShowCanvas();
 }
 
-const HolidayFields& Form1::HolidaysInEffect() {
+HolidayFields& Form1::HolidaysInEffect() {
   if (!holidaysRead_ || holidaysRevision_ != List1->Revision()) {
     std::vector<HolidayEntry> entries;
     entries.reserve(List1->Count());

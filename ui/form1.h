@@ -115,8 +115,9 @@ class Form1 final : public QWidget {
   void AddHolidaysFileActions();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
-  // List1's entries read into fields, again only after the list has changed.
-  const HolidayFields& HolidaysInEffect();
+  // List1's entries read into fields, again only after the list has changed; with them the
+  // window keeps the law's years it has drawn.
+  HolidayFields& HolidaysInEffect();
   void EndProgram();
 
   DateSource today_;

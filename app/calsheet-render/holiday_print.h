@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/calsheet-render/options.h"
-#include "app/calsheet-render/render_run.h"
+#include "app/calsheet-render/run_outcome.h"
 #include "app/options/standard_output.h"
 
 namespace calsheet::render_tool {

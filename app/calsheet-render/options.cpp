@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "app/options/option_reader.h"
+#include "calendar/date_service.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet::render_tool {
@@ -138,9 +140,6 @@ std::string OnlyWith(unsigned use) {
   return text;
 }
 
-constexpr std::int32_t FirstYear = 100;
-constexpr std::int32_t LastYear = 9999;
-
 std::string Quoted(std::u16string_view text) {
   return "\"" + Utf16ToUtf8(text) + "\"";
 }
@@ -210,14 +209,6 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParseYears(std::u16string_v
   return std::pair{*first, *last};
 }
 
-bool EndsWithIgnoringCase(std::u16string_view text, std::u16string_view lowerSuffix) {
-  if (text.size() < lowerSuffix.size()) return false;
-  const std::u16string_view tail = text.substr(text.size() - lowerSuffix.size());
-  return std::equal(tail.begin(), tail.end(), lowerSuffix.begin(), [](char16_t a, char16_t b) {
-    return (a >= u'A' && a <= u'Z' ? static_cast<char16_t>(a - u'A' + u'a') : a) == b;
-  });
-}
-
 // Checks the placeholders and the extension; empty when the pattern is fine.
 std::optional<std::string> OutputPatternProblem(std::u16string_view pattern,
                                                 const SheetRequest& request, FileFormat& format) {
@@ -236,13 +227,9 @@ std::optional<std::string> OutputPatternProblem(std::u16string_view pattern,
     }
     ++i;
   }
-  if (EndsWithIgnoringCase(pattern, u".png")) {
-    format = FileFormat::Png;
-  } else if (EndsWithIgnoringCase(pattern, u".bmp")) {
-    format = FileFormat::Bmp;
-  } else {
-    return "OUTPUT " + Quoted(pattern) + " must end in .png or .bmp";
-  }
+  const std::optional<FileFormat> named = FileFormatOfName(pattern);
+  if (!named) return "OUTPUT " + Quoted(pattern) + " must end in " + FileExtensionsText();
+  format = *named;
   if (request.FileCount() > 1 && !(year && month)) {
     if (!request.pages) return "with --count above 1, OUTPUT must contain both %Y and %m";
     return "with more than one page (" + std::to_string(request.FileCount()) +
@@ -318,7 +305,8 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
           std::tie(firstYear, lastYear) = *years;
         } else {
           return UsageError{"bad years " + Quoted(value) +
-                            ": expected YEAR or FIRST:LAST, years from 100 to 9999"};
+                            ": expected YEAR or FIRST:LAST, years from " +
+                            std::to_string(FirstYear) + " to " + std::to_string(LastYear)};
         }
         break;
       case Key::National:

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/calsheet-render/file_format.h"
 #include "app/holiday_formats/holiday_writer.h"
 #include "app/options/option_reader.h"
 #include "calendar/holiday_listing.h"
@@ -24,8 +25,6 @@ inline constexpr std::int32_t MaxScale = 16;
 inline constexpr std::int32_t MaxTileSide = 12;  // sheets across or down a page
 inline constexpr std::int32_t MaxGap = 64;
 inline constexpr std::int32_t DefaultGap = 4;
-
-enum class FileFormat { Png, Bmp };
 
 struct SheetRequest {
   // The box texts exactly as typed; none means today's year or month.

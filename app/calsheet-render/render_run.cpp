@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "app/calsheet-render/file_format.h"
 #include "app/calsheet-render/run_entries.h"
 #include "app/calsheet-render/run_plan.h"
 #include "app/calsheet-render/sheet_files.h"
@@ -55,7 +56,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     return {ExitBadInput, problem->message};
   }
   // Read once for the whole run.
-  const HolidayFields holidays =
+  HolidayFields holidays =
       ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
 
   BackgroundPicture background;
@@ -90,10 +91,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     }
   }
 
-  const SheetBatch batch{
-      request,    holidays,
-      background, first,
-      count,      request.format == FileFormat::Png ? SheetEncoding::FilePng : SheetEncoding::Bmp};
+  const SheetBatch batch{request, holidays, background, first, count, EncodingOf(request.format)};
   const RunOutcome drawn = ForEachEncodedSheet(batch, [&files](const EncodedSheet& sheet) {
     return files.Stage(sheet.target, sheet.bytes);
   });

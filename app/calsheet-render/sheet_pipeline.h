@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/calsheet-render/options.h"
-#include "app/calsheet-render/render_run.h"
+#include "app/calsheet-render/run_outcome.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/month_texts.h"
 #include "image/sheet_encoding.h"
@@ -18,7 +18,7 @@ namespace calsheet::render_tool {
 
 struct SheetBatch {
   const SheetRequest& request;
-  const HolidayFields& holidays;
+  HolidayFields& holidays;  // keeps the law's years; the sheets are drawn one at a time
   const BackgroundPicture& background;
   MonthTexts first;  // stepped as Exec&Inc steps the boxes
   std::size_t count;

@@ -573,7 +573,8 @@ TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
   const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
   SheetCanvas expected(White);
   ResetCanvas(expected, std::nullopt);
-  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", ReadHolidayFields(law, NationalTable::Law)));
+  HolidayFields holidays = ReadHolidayFields(law, NationalTable::Law);
+  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", holidays));
   EXPECT_TRUE(FileShows(Output("law.png"), expected));
   EXPECT_FALSE(FileShows(Output("law.png"), Expected({}, u"2026", u"09", National())));
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    36951},
                       AcceptedText{"HugeRunOfLeadingZerosInDay",
                                    u"2001/3/" + Repeat(u'0', 100000) + u"1", 36951}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RejectedText {
   const char* name;
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedText{"DayBeforeRange", u"99/12/31"}, RejectedText{"Year99Padded", u"0099/12/31"},
         RejectedText{"TwoDigitYear", u"01/1/1"}, RejectedText{"YearZero", u"0/1/1"},
         RejectedText{"YearOfZeros", u"0000/1/1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     BadShape, TryDateValueRejects,
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedText{"ExponentDay", u"2001/3/1e0"},
         RejectedText{"FullwidthDigits", u"\uFF12\uFF10\uFF10\uFF11/3/1"},
         RejectedText{"ArabicIndicDigit", u"2001/3/\u0661"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Hostile, TryDateValueRejects,
@@ -208,15 +209,18 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedText{"HugeYear", Repeat(u'9', 100000) + u"/1/1"},
         RejectedText{"HugeDay", u"2001/1/" + Repeat(u'1', 100000)},
         RejectedText{"ManySlashes", Repeat(u'/', 100000)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(DateParts, ZeroDateIsSaturday30December1899) {
-  EXPECT_EQ(WeekdayOf(ZeroDate), Saturday);
+  EXPECT_EQ(WeekdayOf(ZeroDate), 7);
+  EXPECT_EQ(DayOfWeek(ZeroDate), std::chrono::Saturday);
   EXPECT_EQ(YearOf(ZeroDate), 1899);
   EXPECT_EQ(MonthOf(ZeroDate), 12);
   EXPECT_EQ(DayOf(ZeroDate), 30);
-  EXPECT_EQ(WeekdayOf(Date{1}), Sunday);
-  EXPECT_EQ(WeekdayOf(Date{2}), Monday);
+  EXPECT_EQ(WeekdayOf(Date{1}), 1);
+  EXPECT_EQ(DayOfWeek(Date{1}), std::chrono::Sunday);
+  EXPECT_EQ(WeekdayOf(Date{2}), 2);
+  EXPECT_EQ(DayOfWeek(Date{2}), std::chrono::Monday);
   EXPECT_EQ(MakeDate(1900, 1, 1), Date{2});
 }
 
@@ -225,6 +229,7 @@ TEST(DateParts, RangeEndsAreFridays) {
   EXPECT_EQ(MakeDate(9999, 12, 31).serial, LastSerial);
   EXPECT_EQ(WeekdayOf(Date{FirstSerial}), 6);
   EXPECT_EQ(WeekdayOf(Date{LastSerial}), 6);
+  EXPECT_EQ(DayOfWeek(Date{LastSerial}), std::chrono::Friday);
 }
 
 TEST(DateParts, WeekdayFollowsTheDayNumberOnBothSidesOfZero) {
@@ -272,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, DaysInMonthCases,
                                            MonthLengthCase{"February400", 400, 2, 29},
                                            MonthLengthCase{"March999NeedsPadding", 999, 3, 31},
                                            MonthLengthCase{"September999", 999, 9, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // No probe forms a date, so the last result is ZeroDate, whose day is 30.
 INSTANTIATE_TEST_SUITE_P(
@@ -284,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         MonthLengthCase{"Year10000", 10000, 1, 30},
         MonthLengthCase{"LowestYear", std::numeric_limits<std::int32_t>::min(), 1, 30},
         MonthLengthCase{"HighestMonth", 2001, std::numeric_limits<std::int32_t>::max(), 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Today, IsTheLocalDate) {
   // Read the clock on both sides so that a run across midnight is not taken for a fault.

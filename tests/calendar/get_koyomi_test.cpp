@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       JulianCase{"March2000", 2000, 3, 1, 51544 + 60},
                       // 1 March 1900, a year without a leap day; 1 January 1900 is 15020.
                       JulianCase{"March1900", 1900, 3, 1, 15020 + 59}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The series written out from its coefficients, to hold the module's version against.
 double ReferenceLongitude(double t) {
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Years, EquinoxDays,
                                            EquinoxCase{2001, 20, 23}, EquinoxCase{2002, 21, 23},
                                            EquinoxCase{2012, 20, 22}, EquinoxCase{2024, 20, 22},
                                            EquinoxCase{2025, 20, 23}),
-                         [](const auto& info) { return std::to_string(info.param.year); });
+                         [](const auto& row) { return std::to_string(row.param.year); });
 
 TEST_F(GetKoyomiTest, FreshProcessHasNoAutumnalDayFor7000) {
   EXPECT_EQ(AutumnalEquinoxDay(7000), 0);

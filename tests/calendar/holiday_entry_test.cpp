@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NegativeMonth", u"-01/05  x", 0, 0, u"/05", u"-01/0", u"-01/05"},
         FieldCase{"ZeroDate", u"00/00  x", 0, 0, u"00 ", u"00/00", u"00/00 "},
         FieldCase{"BlanksInFields", u" 5/ 3  x", 5, 3, u" 3 ", u" 5/ 3", u" 5/ 3 "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A field past the end of the text takes what exists, possibly nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"OneDayDigit", u"07/5", 7, 5, u"5", u"07/5", u"07/5"},
                       FieldCase{"DateOnly", u"07/20", 7, 20, u"20", u"07/20", u"07/20"},
                       FieldCase{"TwoRuleLetters", u"03/SY", 3, 0, u"SY", u"03/SY", u"03/SY"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Positions count UTF-16 code units, so a character outside the BMP takes two of them.
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"KanjiAsMonth", u"元日/01", 0, 1, u"01", u"元日/01", u"元日/01"},
                       FieldCase{"NulInMonth", std::u16string(u"1\0/05 *x"sv), 1, 5, u"05 ",
                                 std::u16string(u"1\0/05"sv), std::u16string(u"1\0/05 "sv)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NationalHolidayTable, RowsHaveTheEntryForm) {
   ASSERT_EQ(NationalHolidayTable.size(), 15u);
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoDigitCase{"BlankAfter", u"7 ", u"07"}, TwoDigitCase{"BlankBetween", u"1 2", u"12"},
         TwoDigitCase{"TabAndLineFeed", u"\t7\n", u"07"},
         TwoDigitCase{"HugeRunOfLeadingZeros", Repeat(u'0', 100000) + u"7", u"07"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     NotNumbers, TwoDigitTextCases,
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         TwoDigitCase{"DigitAndLoneSurrogate", u"7\xDC00", u"7\xDC00"},
         TwoDigitCase{"HugeDigitsThenLetter", Repeat(u'9', 100000) + u"x",
                      Repeat(u'9', 100000) + u"x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(TwoDigitText, NumberWithoutADigitFormDoesNotCrash) {
   // Infinity has no digits to write; either the text or nothing may come back, but no digits.

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"SurrogatesBeforeHighBmp", u"\xD83D\xDE00", u"\xFF61"},
                       OrderCase{"NulCounts", std::u16string(u"a"sv), std::u16string(u"a\0"sv)},
                       OrderCase{"NulIsLowest", std::u16string(u"a\0z"sv), u"a\x01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SortedInsertPosition, GoesAfterEqualTexts) {
   const MemoryHolidayList list = ListOf({u"a", u"b", u"b", u"c"});
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"MonthWithBlank", FirstThree, u"1 3", u"1", u"x", FirstThree},
                       CustomCase{"MonthExponent", FirstThree, u"2e1", u"1", u"x", FirstThree},
                       CustomCase{"DayHuge", {}, u"1", u"1e999", u"x", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Added, InsertCustomHolidayCases,
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CustomCase{"FractionsRoundHalfEven", {}, u"2.5", u"3.5", u"x", {u"02/04  x"}},
                       CustomCase{
                           "BlankInBox", {u"07/20 *海の日"}, u" 7", u"20", u"x", {u"07/20  x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Replaces, InsertCustomHolidayCases,
@@ -189,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The key is compared as text, so letters typed as the day can equal a rule's prefix.
         CustomCase{
             "LettersEqualARulePrefix", {u"03/SYN*春分の日"}, u"3", u"SY", u"x", {u"03/SY  x"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InsertCustomHoliday, SameDateTwiceKeepsTheSecondComment) {
   MemoryHolidayList list = ListOf(NationalTexts());
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {u"01/01  a", u"01/01 *元日"},
                      u"01/01 *元日",
                      {u"01/01 *元日", u"01/01 *元日"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InsertNationalHoliday, PutsBackADeletedEntry) {
   MemoryHolidayList list = ListOf(NationalTexts());

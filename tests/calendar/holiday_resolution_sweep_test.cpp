@@ -24,7 +24,8 @@ std::string Marked(const HolidayFlags& flags) {
 void ExpectSameAsReference(const std::vector<HolidayEntry>& entries, std::u16string_view year,
                            std::u16string_view month) {
   const HolidayFlags expected = reference::ResolveHolidays(entries, year, month);
-  const HolidayFlags fast = ResolveHolidays(ReadHolidayFields(entries), year, month);
+  HolidayFields holidays = ReadHolidayFields(entries);
+  const HolidayFlags fast = ResolveHolidays(holidays, year, month);
   if (fast != expected) {
     ADD_FAILURE() << "year \"" << Utf16ToUtf8(year) << "\" month \"" << Utf16ToUtf8(month)
                   << "\": " << Marked(fast) << "instead of " << Marked(expected);

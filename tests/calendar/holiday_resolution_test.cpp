@@ -55,7 +55,7 @@ TEST_P(ResolveHolidaysCases, MarksTheExpectedDays) {
   EXPECT_EQ(MarkedDays(ResolveHolidays(reversed, c.year, c.month)), c.marked) << "reversed";
 }
 
-const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+const auto CaseName = [](const auto& row) { return std::string(row.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(
     NationalTable, ResolveHolidaysCases,

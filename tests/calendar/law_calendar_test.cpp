@@ -6,19 +6,19 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#include "calendar/law_calendar_test_seam.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet::law {
 namespace {
 
 std::string DateText(std::int32_t year, std::int32_t month, std::int32_t day) {
-  char text[16];
+  char text[40];  // room for any three numbers, so that no compiler sees a cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
   return text;
 }
@@ -250,33 +250,60 @@ TEST(ItemNamed, KnowsTheSixteenNamesAndTheOldNameOfSportsDay) {
   }
 }
 
-class LawCalendarCache : public ::testing::Test {
- protected:
-  void SetUp() override { test_seam::ForgetComputedYears(); }
-  void TearDown() override { test_seam::ForgetComputedYears(); }
-};
-
-TEST_F(LawCalendarCache, AnswersAgainFromTheSameDays) {
-  const auto first = HolidaysOfYear(2026, AllItems);
-  const auto other = HolidaysOfYear(2026, Without(Item::MountainDay));
-  const auto again = HolidaysOfYear(2026, AllItems);
-  EXPECT_EQ(again.data(), first.data());
-  EXPECT_EQ(again.size(), first.size());
-  EXPECT_EQ(other.size(), first.size() - 1);
+std::vector<std::string> DayTexts(std::int32_t year, std::span<const LawDay> days) {
+  std::vector<std::string> texts;
+  for (const LawDay& day : days) {
+    texts.push_back(DateText(year, day.month, day.day) + Utf16ToUtf8(day.name));
+  }
+  return texts;
 }
 
-// Readers on several threads, racing to compute the same years, all get the same days.
-TEST_F(LawCalendarCache, IsSafeForConcurrentReaders) {
+TEST(LawYears, AnswersAgainFromTheSameDaysOfItsItems) {
+  LawYears years(AllItems);
+  const auto first = years.Of(2026);
+  const auto other = years.Of(2027);
+  const auto again = years.Of(2026);
+  EXPECT_EQ(again.data(), first.data());
+  EXPECT_EQ(again.size(), first.size());
+  EXPECT_EQ(DayTexts(2026, first), DayTexts(2026, HolidaysOfYear(2026, AllItems)));
+  EXPECT_EQ(DayTexts(2027, other), DayTexts(2027, HolidaysOfYear(2027, AllItems)));
+
+  LawYears fewer(Without(Item::MountainDay));
+  EXPECT_EQ(fewer.Of(2026).size(), first.size() - 1);
+  EXPECT_TRUE(LawYears{}.Of(2019).size() < first.size());
+  EXPECT_TRUE(years.Of(1947).empty());
+  EXPECT_TRUE(years.Of(0).empty());
+}
+
+// The days handed out before a move stay where they are; the emptied cache computes afresh.
+TEST(LawYears, KeepsItsDaysThroughAMove) {
+  LawYears years(AllItems);
+  const auto before = years.Of(2026);
+  const std::vector<std::string> expected = DayTexts(2026, before);
+  LawYears moved(std::move(years));
+  EXPECT_EQ(moved.Of(2026).data(), before.data());
+  EXPECT_EQ(moved.Items(), AllItems);
+  LawYears assigned(ItemSet{});
+  assigned.Of(2026);
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Of(2026).data(), before.data());
+  EXPECT_EQ(DayTexts(2026, before), expected);
+  // NOLINTNEXTLINE(bugprone-use-after-move): a moved-from cache still answers
+  EXPECT_EQ(DayTexts(2026, years.Of(2026)), expected);
+}
+
+// The law's days are a function of the year and the items alone: threads asking at once, each
+// with a cache of its own, all get the same days.
+TEST(LawYears, AnswersAlikeOnThreadsAtOnce) {
   constexpr std::int32_t FirstYear = 2000;
   constexpr std::int32_t Years = 40;
   std::vector<std::vector<std::string>> seen(8);
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < seen.size(); ++t) {
     threads.emplace_back([&seen, t] {
+      LawYears years(AllItems);
       for (std::int32_t year = FirstYear; year < FirstYear + Years; ++year) {
-        for (const LawDay& day : HolidaysOfYear(year, AllItems)) {
-          seen[t].push_back(DateText(year, day.month, day.day) + Utf16ToUtf8(day.name));
-        }
+        for (const std::string& text : DayTexts(year, years.Of(year))) seen[t].push_back(text);
       }
     });
   }

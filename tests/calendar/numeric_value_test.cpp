@@ -35,7 +35,7 @@ TEST_P(NumericValueCases, ReadsTheLeadingNumber) {
   EXPECT_EQ(value, GetParam().value) << Show(GetParam().text);
 }
 
-const auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+const auto CaseName = [](const auto& row) { return std::string(row.param.name); };
 
 INSTANTIATE_TEST_SUITE_P(
     Plain, NumericValueCases,

@@ -59,7 +59,7 @@ double SecondMonday(std::u16string_view yearText, double month) {
   int k = 1;
   for (; k <= 7; ++k) {
     const DateValue candidate = DateOf(yearText, month, k);
-    if (!candidate.failed && WeekdayOf(candidate.date) == Monday) break;
+    if (!candidate.failed && WeekdayOf(candidate.date) == 2) break;  // a Monday
   }
   return k + 7;
 }
@@ -85,7 +85,7 @@ HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16stri
     const DateValue named = DateOf(yearText, month, day);
     if (named.failed) continue;
     Date date = named.date;
-    if (WeekdayOf(date) == Sunday) date = AddDays(date, 1);
+    if (WeekdayOf(date) == 1) date = AddDays(date, 1);  // a Sunday
     if (MonthOf(date) == displayedMonth) flags[static_cast<std::size_t>(DayOf(date))] = true;
   }
   return flags;

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadUtf8Case{"AboveUnicode", "\xF4\x90\x80\x80"},
         BadUtf8Case{"FiveByteForm", "\xF8\x88\x80\x80\x80"},
         BadUtf8Case{"ManyContinuations", "\x80\x80\x80\x80\x80\x80\x80"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Utf8ToUtf16, TruncatedSequenceAtTheEnd) {
   const std::u16string output = Utf8ToUtf16("x\xE5\x85");

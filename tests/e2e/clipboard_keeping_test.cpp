@@ -99,7 +99,7 @@ const KeepCase KeepCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Closed, KeepTest, ::testing::ValuesIn(KeepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ClipboardKeepingTest, HandsTheCopyToAClipboardManagerAndEnds) {
   StartClipboardManager("save");

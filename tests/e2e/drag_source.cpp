@@ -46,16 +46,16 @@ class DragSource final : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent*) override {
-    auto* data = new QMimeData;
+    auto* offered = new QMimeData;
     if (asFile_) {
-      data->setUrls({QUrl::fromLocalFile(path_)});
+      offered->setUrls({QUrl::fromLocalFile(path_)});
     } else {
       QFile file(path_);
       if (!file.open(QIODevice::ReadOnly)) QCoreApplication::exit(1);
-      data->setData(QStringLiteral("image/png"), file.readAll());
+      offered->setData(QStringLiteral("image/png"), file.readAll());
     }
     auto* drag = new QDrag(this);
-    drag->setMimeData(data);
+    drag->setMimeData(offered);
     connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) { Say("action", action); });
     const Qt::DropAction result = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
     Say("result", result);

@@ -128,7 +128,7 @@ const SaveCase SaveCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tables, SaveRightAfterStartTest, ::testing::ValuesIn(SaveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HolidaysFileTest, LoadedFileIsDrawnAtTheNextDrawing) {
   const std::filesystem::path holidays = Scratch("mine.txt");

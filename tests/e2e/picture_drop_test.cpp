@@ -70,7 +70,7 @@ const DropCase DropCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dropped, PictureDropTest, ::testing::ValuesIn(DropCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace calsheet::e2e

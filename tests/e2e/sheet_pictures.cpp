@@ -87,7 +87,8 @@ RgbImage ExpectedSheet(Rgb colour, const BackgroundPicture& picture, std::u16str
   InitDigitFont();
   SheetCanvas canvas(colour);
   ResetCanvas(canvas, picture);
-  DrawSheet(canvas, SheetOptions{}, year, month, ReadHolidayFields(entries, national));
+  HolidayFields holidays = ReadHolidayFields(entries, national);
+  DrawSheet(canvas, SheetOptions{}, year, month, holidays);
   return canvas.ToImage();
 }
 

@@ -99,7 +99,7 @@ const EndCase EndCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, EndTest, ::testing::ValuesIn(EndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace calsheet::e2e

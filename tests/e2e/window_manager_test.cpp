@@ -75,7 +75,7 @@ const StateCase StateCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Asked, WindowManagerTest, ::testing::ValuesIn(StateCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace calsheet::e2e

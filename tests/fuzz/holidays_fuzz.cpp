@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The reference runs first: both ask the equinox module for the same years in the same order.
   const HolidayFlags expected = reference::ResolveHolidays(list.Entries(), year, month);
-  const HolidayFlags flags = ResolveHolidays(ReadHolidayFields(list.Entries()), year, month);
+  HolidayFields holidays = ReadHolidayFields(list.Entries());
+  const HolidayFlags flags = ResolveHolidays(holidays, year, month);
   fuzz::Check(!flags[0]);
   fuzz::Check(flags == expected);
   const HolidayFlags again = ResolveHolidays(entries, year, month);

@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     // Without a month only the grid is drawn, exactly as for empty boxes.
     SheetCanvas gridOnly(Background);
-    fuzz::Check(!DrawSheet(gridOnly, options, u"", u"", HolidayFields{}));
+    HolidayFields none;
+    fuzz::Check(!DrawSheet(gridOnly, options, u"", u"", none));
     fuzz::Check(canvas.AllPixels() == gridOnly.AllPixels());
   }
 
@@ -113,8 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::ReferenceDrawSheet(expected, options, year, month, entries);
   SheetCanvas combined(colour);
   combined.WritablePixels() = once;
-  fuzz::Check(ResetAndDrawSheet(combined, picture, options, year, month,
-                                ReadHolidayFields(entries)) == caption);
+  HolidayFields holidays = ReadHolidayFields(entries);
+  fuzz::Check(ResetAndDrawSheet(combined, picture, options, year, month, holidays) == caption);
   fuzz::Check(combined.AllPixels() == expected.AllPixels());
   SheetCanvas separate(colour);
   separate.WritablePixels() = once;

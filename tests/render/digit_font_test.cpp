@@ -168,28 +168,6 @@ TEST_F(DigitFontTest, HaloEqualsTheNumberAtTheNineNeighbouringOffsets) {
   }
 }
 
-TEST_F(DigitFontTest, OutlinedNumberEqualsHaloThenNumber) {
-  const std::int32_t positions[] = {-300, -14, -7, -1, 0, 1, 40, 86, 89, 94, 95, 100, 250};
-  for (const std::int32_t number : {0, 1, 7, 10, 18, 23, 31, 99, 100, 123}) {
-    for (const std::int32_t fieldWidth : {1, 2, 3}) {
-      for (const std::int32_t x : positions) {
-        for (const std::int32_t y : positions) {
-          SheetCanvas twoPasses(TestBackground);
-          DrawDayNumber(twoPasses, number, x, y, fieldWidth, Blue);  // covered by both ways
-          DrawDayNumberHalo(twoPasses, number, x, y, fieldWidth, White);
-          DrawDayNumber(twoPasses, number, x, y, fieldWidth, Red);
-          SheetCanvas outlined(TestBackground);
-          DrawDayNumber(outlined, number, x, y, fieldWidth, Blue);
-          DrawOutlinedDayNumber(outlined, number, x, y, fieldWidth, Red, White);
-          ASSERT_EQ(outlined.AllPixels(), twoPasses.AllPixels())
-              << "number " << number << " in " << fieldWidth << " places at (" << x << "," << y
-              << ")";
-        }
-      }
-    }
-  }
-}
-
 TEST_F(DigitFontTest, DigitOutsideZeroToNineDrawsNothing) {
   for (const std::int32_t digit : {-1, 10, 1000}) DrawGlyph(canvas_, digit, 10, 10, Black);
   EXPECT_EQ(CountColours(canvas_).background, SheetCanvas::Width * SheetCanvas::Height);

@@ -145,7 +145,8 @@ TEST_F(MonthSheetTest, ColourCountsOfMarch2024) {
 TEST_F(MonthSheetTest, OneDigitAndTwoDigitMonthTextsDrawTheSamePicture) {
   Draw(u"2024", u"03");
   SheetCanvas other(TestBackground);
-  DrawSheet(other, Startup, u"2024", u"3", HolidayFields{});
+  HolidayFields none;
+  DrawSheet(other, Startup, u"2024", u"3", none);
   EXPECT_EQ(canvas_.AllPixels(), other.AllPixels());
 }
 
@@ -228,7 +229,8 @@ TEST_F(MonthSheetTest, MonthWithoutFirstDayDrawsOnlyTheGrid) {
   for (const char16_t* month : {u"13", u"", u"00", u"ab", u"-1"}) {
     SCOPED_TRACE("month text of length " + std::to_string(std::u16string_view(month).size()));
     SheetCanvas canvas(TestBackground);
-    EXPECT_EQ(DrawSheet(canvas, Startup, u"2024", month, HolidayFields{}), std::nullopt);
+    HolidayFields none;
+    EXPECT_EQ(DrawSheet(canvas, Startup, u"2024", month, none), std::nullopt);
     EXPECT_EQ(canvas.AllPixels(), gridOnly.AllPixels());
   }
   EXPECT_EQ(Draw(u"", u"03"), std::nullopt);
@@ -244,7 +246,8 @@ TEST_F(MonthSheetTest, CaptionWritesYearInFourDigitsAndMonthInTwo) {
                         Case{u"0999", u"03", u"0999/03"}, Case{u"999", u"3", u"0999/03"},
                         Case{u"100", u"01", u"0100/01"}, Case{u"9999", u"12", u"9999/12"}}) {
     SheetCanvas canvas(TestBackground);
-    EXPECT_EQ(DrawSheet(canvas, Startup, c.year, c.month, HolidayFields{}), c.caption);
+    HolidayFields none;
+    EXPECT_EQ(DrawSheet(canvas, Startup, c.year, c.month, none), c.caption);
   }
 }
 

@@ -82,8 +82,8 @@ class SheetSweepTest : public ::testing::Test {
 
     SheetCanvas combined(background.colour);
     combined.WritablePixels() = before_.AllPixels();
-    EXPECT_EQ(ResetAndDrawSheet(combined, background.picture, options, year, month,
-                                ReadHolidayFields(entries)),
+    HolidayFields holidays = ReadHolidayFields(entries);
+    EXPECT_EQ(ResetAndDrawSheet(combined, background.picture, options, year, month, holidays),
               caption);
     ASSERT_EQ(combined.AllPixels(), expected.AllPixels()) << "reset and drawn in one call";
 

@@ -30,7 +30,8 @@ QImage LawSheet(const Form1& form, std::u16string_view year, std::u16string_view
                 const std::vector<HolidayEntry>& entries) {
   SheetCanvas canvas(form.Canvas().BackgroundColour());
   ResetCanvas(canvas, std::nullopt);
-  DrawSheet(canvas, {}, year, month, ReadHolidayFields(entries, NationalTable::Law));
+  HolidayFields holidays = ReadHolidayFields(entries, NationalTable::Law);
+  DrawSheet(canvas, {}, year, month, holidays);
   return CanvasImage(canvas);
 }
 
