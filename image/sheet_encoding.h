@@ -7,7 +7,9 @@
 #include <span>
 #include <vector>
 
+#include "render/rgb_image.h"
 #include "render/sheet_canvas.h"
+#include "render/sheet_page.h"
 
 namespace calsheet {
 
@@ -30,18 +32,28 @@ class SheetEncoder {
 
   // The canvas's file, valid until the next call; empty when the compressor failed.
   std::span<const std::uint8_t> Encode(const SheetCanvas& canvas);
+  // The file of `picture` with every pixel an N x N block of its colour (N = `scale`, 1 or more),
+  // nothing smoothed, written at the start of `room`, which is made larger when it is too small
+  // and is never made smaller, so that one buffer serves file after file. Empty when the
+  // compressor failed. Precondition: both sides times N are at most MaxPageSide.
+  std::span<const std::uint8_t> Encode(RgbPixels picture, std::int32_t scale,
+                                       std::vector<std::uint8_t>& room);
 
  private:
   struct Compressor;
 
-  bool ToPaletteRows(const SheetCanvas& canvas);
-  int PackPaletteRows();
-  void ToRgbRows(const SheetCanvas& canvas);
-  std::span<const std::uint8_t> Png(std::uint8_t colourType, int bitDepth);
-  std::span<const std::uint8_t> Bmp(const SheetCanvas& canvas);
+  void MarkRowsSameAsAbove(RgbPixels picture);
+  bool ToPaletteIndexes(RgbPixels picture);
+  int BitsPerIndex() const;
+  std::span<const std::uint8_t> Png(RgbPixels picture, std::int32_t scale,
+                                    std::vector<std::uint8_t>& room);
+  std::span<const std::uint8_t> Bmp(RgbPixels picture, std::int32_t scale,
+                                    std::vector<std::uint8_t>& room);
 
   SheetEncoding encoding_;
   std::unique_ptr<Compressor> compressor_;  // PNG only
+  std::vector<char> sameAsAbove_;           // by row of the unscaled picture
+  std::vector<std::uint8_t> indexes_;       // the unscaled picture's palette indexes
   std::vector<std::uint8_t> rows_;          // PNG scanlines, each after its filter byte
   std::vector<std::uint8_t> file_;
   std::array<std::uint8_t, 3 * 256> palette_{};

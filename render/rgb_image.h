@@ -19,6 +19,14 @@ struct RgbImage {
   }
 };
 
+// Someone else's RGB pixels, row after row from the top-left with no padding: a canvas's, a
+// page's or an image's.
+struct RgbPixels {
+  const Rgb* pixels = nullptr;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
 // The clean background kept by the window; empty until the first paste.
 using BackgroundPicture = std::optional<RgbImage>;
 

@@ -22,6 +22,7 @@ class SheetCanvas {
   Rgb PixelAt(std::int32_t x, std::int32_t y) const;
   const Pixels& AllPixels() const { return pixels_; }
   RgbImage ToImage() const;
+  RgbPixels View() const { return {pixels_.data(), Width, Height}; }
 
   void SetPixel(std::int32_t x, std::int32_t y, Rgb colour) {
     // One unsigned comparison per axis also rejects negative coordinates.

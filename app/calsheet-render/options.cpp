@@ -33,6 +33,9 @@ enum class Key {
   PrintHolidays,
   Format,
   Names,
+  Scale,
+  Tile,
+  Gap,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -51,7 +54,7 @@ struct Meaning {
 
 using Row = options::OptionRow<Meaning>;
 
-constexpr std::array<Row, 18> Options{{
+constexpr std::array<Row, 21> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
@@ -83,6 +86,15 @@ constexpr std::array<Row, 18> Options{{
       "%% for a percent sign",
       "-o"},
      {Key::Output, Sheets}},
+    {{"--scale", "N",
+      "every pixel an N x N block of its colour, nothing smoothed (1 to 16, default 1)"},
+     {Key::Scale, Sheets}},
+    {{"--tile", "COLSxROWS",
+      "the sheets laid row by row on pages of COLS x ROWS sheets (each 1 to 12), a file a "
+      "page; %Y and %m name a page's first sheet"},
+     {Key::Tile, Sheets}},
+    {{"--gap", "N", "N pixels between the sheets of a page (0 to 64, default 4)"},
+     {Key::Gap, Sheets}},
     {{"--print-national", "", "print the national holiday entries, one per line"},
      {Key::PrintNational, NationalListing}},
     {{"--print-holidays", "YEARS",
@@ -132,15 +144,27 @@ std::string Quoted(std::u16string_view text) {
   return "\"" + Utf16ToUtf8(text) + "\"";
 }
 
-std::optional<std::int32_t> ParseCount(std::u16string_view text) {
+// Decimal digits only: no sign, no blank, no point.
+std::optional<std::int32_t> ParseWholeNumber(std::u16string_view text, std::int32_t least,
+                                             std::int32_t most) {
   if (text.empty() || text.size() > 9) return std::nullopt;
   std::int32_t value = 0;
   for (const char16_t unit : text) {
     if (unit < u'0' || unit > u'9') return std::nullopt;
     value = value * 10 + (unit - u'0');
   }
-  if (value < 1 || value > MaxCount) return std::nullopt;
+  if (value < least || value > most) return std::nullopt;
   return value;
+}
+
+// COLSxROWS, with X for x.
+std::optional<PageLayout> ParseTile(std::u16string_view text) {
+  const std::size_t by = text.find_first_of(u"xX");
+  if (by == std::u16string_view::npos) return std::nullopt;
+  const auto columns = ParseWholeNumber(text.substr(0, by), 1, MaxTileSide);
+  const auto rows = ParseWholeNumber(text.substr(by + 1), 1, MaxTileSide);
+  if (!columns || !rows) return std::nullopt;
+  return PageLayout{*columns, *rows, DefaultGap};
 }
 
 std::optional<Rgb> ParseColour(std::u16string_view text) {
@@ -186,8 +210,8 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParseYears(std::u16string_v
 }
 
 // Checks the placeholders and the extension; empty when the pattern is fine.
-std::optional<std::string> OutputPatternProblem(std::u16string_view pattern, std::int32_t count,
-                                                FileFormat& format) {
+std::optional<std::string> OutputPatternProblem(std::u16string_view pattern,
+                                                const SheetRequest& request, FileFormat& format) {
   if (pattern.empty()) return "OUTPUT is empty";
   bool year = false;
   bool month = false;
@@ -206,10 +230,22 @@ std::optional<std::string> OutputPatternProblem(std::u16string_view pattern, std
   const std::optional<FileFormat> named = FileFormatOfName(pattern);
   if (!named) return "OUTPUT " + Quoted(pattern) + " must end in " + FileExtensionsText();
   format = *named;
-  if (count > 1 && !(year && month)) {
-    return "with --count above 1, OUTPUT must contain both %Y and %m";
+  if (request.FileCount() > 1 && !(year && month)) {
+    if (!request.pages) return "with --count above 1, OUTPUT must contain both %Y and %m";
+    return "with more than one page (" + std::to_string(request.FileCount()) +
+           " here), OUTPUT must contain both %Y and %m";
   }
   return std::nullopt;
+}
+
+// A file's picture within the limit on both sides.
+std::optional<std::string> PageSizeProblem(const SheetRequest& request) {
+  const PageLayout layout = request.pages.value_or(PageLayout{});
+  const std::int64_t width = std::int64_t{layout.Width()} * request.scale;
+  const std::int64_t height = std::int64_t{layout.Height()} * request.scale;
+  if (width <= MaxPageSide && height <= MaxPageSide) return std::nullopt;
+  return "a page of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels is above the limit of " + std::to_string(MaxPageSide) + " pixels on a side";
 }
 
 }  // namespace
@@ -249,6 +285,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   std::int32_t lastYear = 0;
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
   std::optional<HolidayNames> names;
+  std::optional<std::int32_t> gapPixels;
   for (const auto& option : given) {
     if ((option.key.uses & use) == 0) {
       if (use == Sheets) {
@@ -290,7 +327,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         request.monthText = value;
         break;
       case Key::Count:
-        if (const auto count = ParseCount(value)) {
+        if (const auto count = ParseWholeNumber(value, 1, MaxCount)) {
           request.count = *count;
         } else {
           return UsageError{"bad count " + Quoted(value) + ": expected a whole number from 1 to " +
@@ -326,6 +363,32 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::SaturdayRed:
         request.options.SaturdayRed = true;
         break;
+      case Key::Scale:
+        if (const auto scale = ParseWholeNumber(value, 1, MaxScale)) {
+          request.scale = *scale;
+        } else {
+          return UsageError{"bad scale " + Quoted(value) + ": expected a whole number from 1 to " +
+                            std::to_string(MaxScale)};
+        }
+        break;
+      case Key::Tile:
+        if (const auto layout = ParseTile(value)) {
+          request.pages = *layout;
+        } else {
+          return UsageError{"bad tile " + Quoted(value) +
+                            ": expected COLSxROWS, each a whole number from 1 to " +
+                            std::to_string(MaxTileSide) + " (4x3, say)"};
+        }
+        break;
+      case Key::Gap:
+        if (const auto gap = ParseWholeNumber(value, 0, MaxGap)) {
+          gapPixels = *gap;
+        } else {
+          return UsageError{"bad gap " + Quoted(value) +
+                            ": expected a whole number of pixels from 0 to " +
+                            std::to_string(MaxGap)};
+        }
+        break;
     }
   }
   if (use == NationalListing) return PrintNational{request.national};
@@ -338,8 +401,13 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
                          firstYear,        lastYear,
                          format,           names.value_or(HolidayNames::Law)};
   }
+  if (gapPixels) {
+    if (!request.pages) return UsageError{"--gap needs --tile"};
+    request.pages->gap = *gapPixels;
+  }
+  if (auto problem = PageSizeProblem(request)) return UsageError{std::move(*problem)};
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
-  if (auto problem = OutputPatternProblem(request.outputPattern, request.count, request.format)) {
+  if (auto problem = OutputPatternProblem(request.outputPattern, request, request.format)) {
     return UsageError{std::move(*problem)};
   }
   if (request.options.OutlineGrid && !request.options.GridLines) {
@@ -347,6 +415,13 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
         "--outline-grid draws nothing with --no-grid: the halo needs the grid");
   }
   return request;
+}
+
+std::size_t SheetRequest::FileCount() const {
+  const auto sheets = static_cast<std::size_t>(count);
+  if (!pages) return sheets;
+  const auto perPage = static_cast<std::size_t>(pages->SheetsPerPage());
+  return (sheets + perPage - 1) / perPage;
 }
 
 std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_view caption) {

@@ -14,11 +14,17 @@
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
 #include "render/rgb.h"
+#include "render/sheet_page.h"
 
 namespace calsheet::render_tool {
 
 // More sheets than this would be a long wait and, held until the end, a lot of memory.
 inline constexpr std::int32_t MaxCount = 12000;
+
+inline constexpr std::int32_t MaxScale = 16;
+inline constexpr std::int32_t MaxTileSide = 12;  // sheets across or down a page
+inline constexpr std::int32_t MaxGap = 64;
+inline constexpr std::int32_t DefaultGap = 4;
 
 struct SheetRequest {
   // The box texts exactly as typed; none means today's year or month.
@@ -34,6 +40,12 @@ struct SheetRequest {
   NationalTable national = NationalTable::Table;
   // Options that were taken but change nothing, one line each for stderr.
   std::vector<std::string> warnings;
+  std::int32_t scale = 1;  // every pixel of a file an N x N block
+  // Sheets laid on pages, a file a page; none for a file a sheet.
+  std::optional<PageLayout> pages;
+
+  // The files the run writes.
+  std::size_t FileCount() const;
 };
 
 struct ShowHelp {};

@@ -81,8 +81,9 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     return {ExitBadInput, message};
   }
 
+  const std::size_t fileCount = request.FileCount();
   StagedFiles files;
-  files.Reserve(count);
+  files.Reserve(fileCount);
   // A folder that every sheet goes to is checked before the first is drawn.
   if (const auto folder = FixedOutputFolder(request.outputPattern)) {
     if (auto failure = files.CheckFolder(Utf16ToUtf8(*folder))) {
@@ -98,8 +99,8 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
 
   if (auto failure = files.Commit()) {
     if (files.CommittedCount() > 0) {
-      *failure += " (" + std::to_string(files.CommittedCount()) + " of " + std::to_string(count) +
-                  " files were written)";
+      *failure += " (" + std::to_string(files.CommittedCount()) + " of " +
+                  std::to_string(fileCount) + " files were written)";
     }
     return {ExitWriteFailed, *failure};
   }

@@ -1,24 +1,26 @@
 #include "app/calsheet-render/sheet_pipeline.h"
 
 #include <algorithm>
-#include <array>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "app/calsheet-render/run_plan.h"
 #include "calendar/text_encoding.h"
 #include "render/month_sheet.h"
+#include "render/sheet_page.h"
 
 namespace calsheet::render_tool {
 namespace {
 
-// Sheets encoded ahead of the calling thread: enough to ride out its pauses, and the same for
+// Files encoded ahead of the calling thread: enough to ride out its pauses, and the same for
 // every length of run, so that a long run holds no more than a short one.
 constexpr std::size_t RingSize = 32;
-// A worker waiting for room is woken once this many slots are free, not for every sheet taken.
-constexpr std::size_t WakeBatch = RingSize / 2;
+// Large pages get fewer places, so that the files waiting to be written stay within this many
+// bytes; two at the least, one written while the next is encoded.
+constexpr std::size_t RingBytes = std::size_t{64} << 20;
 // Writing a file takes the calling thread longer than drawing and encoding a sheet take one
 // worker; a second covers a slower machine or a picture of many colours.
 constexpr unsigned MaxWorkers = 2;
@@ -27,87 +29,129 @@ constexpr std::size_t Nobody = SIZE_MAX;
 
 struct Slot {
   std::string target;
-  std::vector<std::uint8_t> bytes;
+  std::vector<std::uint8_t> room;  // kept from file to file
+  std::span<const std::uint8_t> bytes;
   std::optional<RunOutcome> failure;
 };
 
-// A worker's canvas and encoder, kept from sheet to sheet.
+// A worker's canvas, page and encoder, kept from file to file.
 struct Workbench {
   explicit Workbench(const SheetBatch& batch)
-      : canvas(batch.request.backgroundColour), encoder(batch.encoding) {}
+      : canvas(batch.request.backgroundColour), encoder(batch.encoding) {
+    if (batch.request.pages) page.emplace(*batch.request.pages, batch.request.backgroundColour);
+  }
   SheetCanvas canvas;
+  std::optional<SheetPage> page;
   SheetEncoder encoder;
 };
 
+// The most bytes a file of the batch can take: a BMP's, which no PNG of the same pixels
+// outgrows by much.
+std::size_t LargestFile(const SheetRequest& request) {
+  const PageLayout layout = request.pages.value_or(PageLayout{});
+  const auto scale = static_cast<std::size_t>(request.scale);
+  return 3 * static_cast<std::size_t>(layout.Width()) * static_cast<std::size_t>(layout.Height()) *
+         scale * scale;
+}
+
 class Pipeline {
  public:
-  explicit Pipeline(const SheetBatch& batch) : batch_(batch), texts_(batch.first) {}
+  explicit Pipeline(const SheetBatch& batch)
+      : batch_(batch),
+        files_(batch.request.FileCount()),
+        places_(std::clamp<std::size_t>(RingBytes / LargestFile(batch.request), 2, RingSize)),
+        wakeBatch_(places_ / 2),
+        texts_(batch.first),
+        slots_(places_),
+        ready_(places_, false) {}
   RunOutcome Run(const TakeSheet& take);
 
  private:
-  // Draws and encodes the next sheet into its slot; false when there is none left to draw.
+  // Draws and encodes the next file into its slot; false when there is none left to draw.
   bool Produce(Workbench& bench);
+  // Draws the sheets of the next file; the first one's caption, or the texts of a month that
+  // forms no date. With `drawing_` held.
+  std::variant<std::u16string, MonthTexts> Draw(Workbench& bench);
   void WakeWorker();  // with `handOver_` held
   void Stop();
 
   const SheetBatch& batch_;
+  const std::size_t files_;
+  const std::size_t places_;  // files drawn and not yet taken, at most
+  // A worker waiting for room is woken once this many places are free, not for every file taken.
+  const std::size_t wakeBatch_;
 
   // Sheets are drawn one after another in sheet order: the equinox module keeps its days from
   // sheet to sheet. Encoding, the larger part, runs in parallel.
   std::mutex drawing_;
-  std::size_t nextToDraw_ = 0;
-  MonthTexts texts_;  // the boxes of nextToDraw_
+  std::size_t nextToDraw_ = 0;  // a file
+  MonthTexts texts_;            // the boxes of the next sheet to draw
+  std::size_t sheetsDrawn_ = 0;
 
   std::mutex handOver_;
   std::condition_variable filled_;
   std::condition_variable freed_;
-  std::array<Slot, RingSize> slots_;
-  std::array<bool, RingSize> ready_{};
-  std::size_t taken_ = 0;         // sheets the calling thread is done with
-  std::size_t awaited_ = Nobody;  // the sheet the calling thread sleeps for
+  std::vector<Slot> slots_;
+  std::vector<char> ready_;
+  std::size_t taken_ = 0;         // files the calling thread is done with
+  std::size_t awaited_ = Nobody;  // the file the calling thread sleeps for
   // When the worker waiting for room is to be woken; only the one that holds `drawing_` waits.
   std::size_t wakeWorkerAt_ = Nobody;
   bool stopped_ = false;
 };
 
+std::variant<std::u16string, MonthTexts> Pipeline::Draw(Workbench& bench) {
+  const std::size_t sheets =
+      bench.page ? static_cast<std::size_t>(batch_.request.pages->SheetsPerPage()) : 1;
+  std::u16string firstCaption;
+  std::size_t cell = 0;
+  for (; cell < sheets && sheetsDrawn_ < batch_.count; ++cell) {
+    auto caption = ResetAndDrawSheet(bench.canvas, batch_.background, batch_.request.options,
+                                     texts_.year, texts_.month, batch_.holidays);
+    if (!caption) return texts_;
+    if (cell == 0) firstCaption = std::move(*caption);
+    if (bench.page) bench.page->Lay(static_cast<std::int32_t>(cell), bench.canvas);
+    if (++sheetsDrawn_ < batch_.count) texts_ = StepMonthTexts(std::move(texts_));
+  }
+  if (bench.page) bench.page->ClearFrom(static_cast<std::int32_t>(cell));
+  return firstCaption;
+}
+
 bool Pipeline::Produce(Workbench& bench) {
   std::size_t index = 0;
-  std::optional<std::u16string> caption;
-  std::optional<MonthTexts> unformed;
+  std::variant<std::u16string, MonthTexts> drawn;
   {
     const std::lock_guard drawing(drawing_);
-    if (nextToDraw_ == batch_.count) return false;
+    if (nextToDraw_ == files_) return false;
     index = nextToDraw_;
     {
       std::unique_lock lock(handOver_);
-      while (!stopped_ && index >= taken_ + RingSize) {
-        wakeWorkerAt_ = index + WakeBatch - RingSize;  // the waker clears it
+      while (!stopped_ && index >= taken_ + places_) {
+        wakeWorkerAt_ = index + wakeBatch_ - places_;  // the waker clears it
         freed_.wait(lock);
       }
       if (stopped_) return false;
     }
     ++nextToDraw_;
-    caption = ResetAndDrawSheet(bench.canvas, batch_.background, batch_.request.options,
-                                texts_.year, texts_.month, batch_.holidays);
-    if (!caption) unformed = texts_;
-    if (nextToDraw_ < batch_.count) texts_ = StepMonthTexts(std::move(texts_));
+    drawn = Draw(bench);
   }
 
-  Slot& slot = slots_[index % RingSize];
+  Slot& slot = slots_[index % places_];
   slot.failure.reset();
-  if (unformed) {
+  if (const auto* unformed = std::get_if<MonthTexts>(&drawn)) {
     slot.failure = RunOutcome{ExitBadInput, NoMonthMessage(*unformed)};
   } else {
-    slot.target = Utf16ToUtf8(ExpandOutputPattern(batch_.request.outputPattern, *caption));
-    const std::span<const std::uint8_t> bytes = bench.encoder.Encode(bench.canvas);
-    if (bytes.empty()) {
+    slot.target =
+        Utf16ToUtf8(ExpandOutputPattern(batch_.request.outputPattern, std::get<0>(drawn)));
+    const RgbPixels pixels = bench.page ? bench.page->View() : bench.canvas.View();
+    slot.bytes = bench.encoder.Encode(pixels, batch_.request.scale, slot.room);
+    if (slot.bytes.empty()) {
       slot.failure = RunOutcome{ExitWriteFailed, "cannot encode \"" + slot.target + "\""};
     }
-    slot.bytes.assign(bytes.begin(), bytes.end());
   }
 
   std::unique_lock lock(handOver_);
-  ready_[index % RingSize] = true;
+  ready_[index % places_] = true;
   const bool wake = awaited_ == index;
   lock.unlock();
   if (wake) filled_.notify_one();
@@ -131,8 +175,8 @@ void Pipeline::Stop() {
 RunOutcome Pipeline::Run(const TakeSheet& take) {
   const unsigned spare = std::max(std::thread::hardware_concurrency(), 2u) - 1;
   const std::size_t workers =
-      batch_.count < 2 ? 0 : std::min<std::size_t>(batch_.count, std::min(spare, MaxWorkers));
-  // A single sheet is drawn and encoded on the calling thread, which has nothing else to do.
+      files_ < 2 ? 0 : std::min<std::size_t>(files_, std::min(spare, MaxWorkers));
+  // A single file is drawn and encoded on the calling thread, which has nothing else to do.
   std::optional<Workbench> own;
   if (workers == 0) own.emplace(batch_);
   std::vector<std::jthread> pool;
@@ -146,9 +190,9 @@ RunOutcome Pipeline::Run(const TakeSheet& take) {
   }
 
   RunOutcome outcome;
-  for (std::size_t index = 0; index < batch_.count; ++index) {
+  for (std::size_t index = 0; index < files_; ++index) {
     if (own) Produce(*own);
-    const std::size_t at = index % RingSize;
+    const std::size_t at = index % places_;
     {
       std::unique_lock lock(handOver_);
       if (!ready_[at]) {

@@ -59,6 +59,46 @@ TEST(ParseArguments, EveryOptionInBothSpellings) {
   EXPECT_EQ(request.format, FileFormat::Bmp);
 }
 
+TEST(ParseArguments, PagesAndScale) {
+  struct Case {
+    std::initializer_list<const char16_t*> arguments;
+    std::optional<PageLayout> pages;
+    std::int32_t scale;
+    std::size_t files;
+  };
+  const Case cases[] = {
+      {{u"-o", u"x.png"}, std::nullopt, 1, 1},
+      {{u"--count", u"5", u"-o", u"%Y%m.png"}, std::nullopt, 1, 5},
+      {{u"--scale", u"16", u"-o", u"x.png"}, std::nullopt, 16, 1},
+      {{u"--count", u"12", u"--tile", u"4X3", u"-o", u"x.png"}, PageLayout{4, 3, 4}, 1, 1},
+      {{u"--count", u"13", u"--tile=4x3", u"-o", u"%Y%m.png"}, PageLayout{4, 3, 4}, 1, 2},
+      {{u"--gap", u"0", u"--count", u"25", u"--tile", u"12x1", u"-o", u"%Y%m.png"},
+       PageLayout{12, 1, 0},
+       1,
+       3},
+      {{u"--tile", u"1x1", u"--scale=01", u"--gap", u"64", u"-o", u"x.bmp"},
+       PageLayout{1, 1, 64},
+       1,
+       1},
+      {{u"--tile", u"3x4", u"--tile", u"2x2", u"--scale", u"3", u"-o", u"x.png"},
+       PageLayout{2, 2, 4},
+       3,
+       1},
+  };
+  for (const Case& c : cases) {
+    const SheetRequest request = ParseRequest(c.arguments);
+    SCOPED_TRACE(Utf16ToUtf8(request.outputPattern));
+    ASSERT_EQ(request.pages.has_value(), c.pages.has_value());
+    if (c.pages) {
+      EXPECT_EQ(request.pages->columns, c.pages->columns);
+      EXPECT_EQ(request.pages->rows, c.pages->rows);
+      EXPECT_EQ(request.pages->gap, c.pages->gap);
+    }
+    EXPECT_EQ(request.scale, c.scale);
+    EXPECT_EQ(request.FileCount(), c.files);
+  }
+}
+
 TEST(ParseArguments, EmptyBoxTextsAreKept) {
   const SheetRequest request = ParseRequest({u"--year", u"", u"--month=", u"-o", u"x.png"});
   EXPECT_EQ(request.yearText, u"");

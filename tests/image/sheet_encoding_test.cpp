@@ -104,6 +104,110 @@ TEST(SheetEncoder, FilePngIsAPaletteUpTo256Colours) {
   }
 }
 
+// A picture of `colours` colours in runs of one to five pixels, its rows in pairs, so that runs
+// end in every place of a packed byte and rows repeat.
+RgbImage Runs(std::int32_t width, std::int32_t height, int colours) {
+  RgbImage picture{width, height, {}};
+  for (std::int32_t y = 0; y < height; ++y) {
+    int run = y / 2 % 5;
+    int colour = y / 2 % colours;
+    for (std::int32_t x = 0; x < width; ++x) {
+      if (run-- == 0) {
+        run = (x + y / 2) % 5;
+        colour = (colour + 1 + x) % colours;
+      }
+      picture.pixels.push_back(
+          Rgb{static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8), 200});
+    }
+  }
+  return picture;
+}
+
+RgbPixels View(const RgbImage& picture) {
+  return {picture.pixels.data(), picture.width, picture.height};
+}
+
+// Each decoded pixel is the picture's pixel at (x / N, y / N): every pixel an N x N block.
+::testing::AssertionResult DecodesAsBlocks(std::span<const std::uint8_t> file,
+                                           const RgbImage& picture, std::int32_t scale) {
+  const QImage decoded = Decoded(file);
+  if (decoded.size() != QSize(picture.width * scale, picture.height * scale)) {
+    return ::testing::AssertionFailure()
+           << "decoded as " << decoded.width() << "x" << decoded.height();
+  }
+  for (int y = 0; y < decoded.height(); ++y) {
+    const auto* line = decoded.constScanLine(y);
+    for (int x = 0; x < decoded.width(); ++x) {
+      const Rgb want = picture.At(x / scale, y / scale);
+      if (line[3 * x] != want.r || line[3 * x + 1] != want.g || line[3 * x + 2] != want.b) {
+        return ::testing::AssertionFailure() << "pixel (" << x << "," << y << ") differs";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every packing of the palette and RGB, at scales that leave packed bytes part filled, one
+// encoder and one buffer for all, larger pictures after smaller ones and the other way round.
+TEST(SheetEncoder, ScaledPicturesDecodeAsBlocksOfTheirPixels) {
+  struct Case {
+    std::int32_t width, height;
+    int colours;
+  };
+  const Case pictures[] = {{7, 5, 2}, {13, 4, 3}, {1, 1, 1}, {11, 6, 9}, {9, 7, 40}, {23, 8, 300}};
+  for (const SheetEncoding encoding :
+       {SheetEncoding::FilePng, SheetEncoding::ClipboardPng, SheetEncoding::Bmp}) {
+    SheetEncoder encoder(encoding);
+    std::vector<std::uint8_t> room;
+    for (const std::int32_t scale : {1, 2, 3, 5, 16, 1}) {
+      for (const Case& c : pictures) {
+        SCOPED_TRACE(testing::Message()
+                     << "encoding " << static_cast<int>(encoding) << ", " << c.width << "x"
+                     << c.height << " of " << c.colours << " colours at scale " << scale);
+        const RgbImage picture = Runs(c.width, c.height, c.colours);
+        EXPECT_TRUE(DecodesAsBlocks(encoder.Encode(View(picture), scale, room), picture, scale));
+      }
+    }
+  }
+}
+
+// Larger than one batch of scanlines, and than the room a file starts with: noise that does not
+// compress.
+TEST(SheetEncoder, LargePicturesAreCompressedInPieces) {
+  RgbImage noise{1400, 1100, {}};
+  std::uint32_t state = 1;
+  for (int i = 0; i < noise.width * noise.height; ++i) {
+    state = state * 1664525u + 1013904223u;
+    noise.pixels.push_back(Rgb{static_cast<std::uint8_t>(state >> 24),
+                               static_cast<std::uint8_t>(state >> 16),
+                               static_cast<std::uint8_t>(state >> 8)});
+  }
+  const RgbImage runs = Runs(300, 200, 5);
+  for (const SheetEncoding encoding : {SheetEncoding::FilePng, SheetEncoding::ClipboardPng}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    SheetEncoder encoder(encoding);
+    std::vector<std::uint8_t> room;
+    EXPECT_TRUE(DecodesAsBlocks(encoder.Encode(View(noise), 1, room), noise, 1));
+    EXPECT_TRUE(DecodesAsBlocks(encoder.Encode(View(runs), 11, room), runs, 11));
+  }
+}
+
+// A buffer kept from a larger file gives the same bytes as a fresh encoder.
+TEST(SheetEncoder, ARoomLargerThanTheFileAndNotCleanLeavesNoTrace) {
+  for (const SheetEncoding encoding :
+       {SheetEncoding::FilePng, SheetEncoding::ClipboardPng, SheetEncoding::Bmp}) {
+    SheetEncoder encoder(encoding);
+    std::vector<std::uint8_t> room(1 << 20, 0xAB);  // larger than a sheet, and not clean
+    const SheetCanvas sheet = MarchSheet();
+    const auto bytes = encoder.Encode(sheet.View(), 1, room);
+    const QByteArray file = EncodeSheet(sheet, encoding);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<qsizetype>(bytes.size())),
+              file)
+        << static_cast<int>(encoding);
+  }
+}
+
 TEST(EncodeSheet, FormsOfEachEncoding) {
   const SheetCanvas sheet = MarchSheet();
   // PNG colour type, at byte 25 of the header chunk: 3 is a palette, 2 is RGB.

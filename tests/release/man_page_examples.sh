@@ -28,4 +28,4 @@ for example in "${examples[@]}"; do
   fi
 done
 # What the examples say they make.
-ls march.png sheets/2025-01.png sheets/2025-12.png >/dev/null
+ls march.png year-2027.png sheets/2025-01.png sheets/2025-12.png >/dev/null
