@@ -218,6 +218,19 @@ CalsheetWindowTest::Copied CalsheetWindowTest::ClipboardPictures() const {
 
 std::string CalsheetWindowTest::DragOntoThePicture(const std::string& offer,
                                                    const std::filesystem::path& file, bool taken) {
+  // A press that reaches the source before its window takes input starts no drag, and nothing
+  // then answers; on a busy machine that happens now and then. A drag the window takes up is
+  // tried again from a new source, so that only a window that never takes it fails.
+  constexpr int Attempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    if (auto result = TryDragOntoThePicture(offer, file, taken, attempt == Attempts)) {
+      return *result;
+    }
+  }
+}
+
+std::optional<std::string> CalsheetWindowTest::TryDragOntoThePicture(
+    const std::string& offer, const std::filesystem::path& file, bool taken, bool last) {
   // The source's output is appended to: a drag before this one must not answer for it.
   dragSource_.Kill();
   std::filesystem::remove(Scratch("drag.out"));
@@ -250,7 +263,11 @@ std::string CalsheetWindowTest::DragOntoThePicture(const std::string& offer,
     return FileText(Scratch("drag.out")).find("action copy") != std::string::npos;
   };
   if (taken) {
-    if (!WaitUntil(answered)) throw HarnessError("the window never took up the drag");
+    if (!WaitUntil(answered, last ? Patience : Patience / 3)) {
+      desktop_->Button(false);
+      if (last) throw HarnessError("the window never took up the drag");
+      return std::nullopt;
+    }
   } else {
     // A refusal sends nothing new to the source: give the window as many moves as a file that
     // it takes needs to be taken up.

@@ -90,6 +90,13 @@ class CalsheetWindowTest : public CalsheetTest {
   std::string DragOntoThePicture(const std::string& offer, const std::filesystem::path& file,
                                  bool taken);
 
+ private:
+  // One drag; none when the window did not answer in time and `last` is false.
+  std::optional<std::string> TryDragOntoThePicture(const std::string& offer,
+                                                   const std::filesystem::path& file, bool taken,
+                                                   bool last);
+
+ protected:
   std::unique_ptr<XServer> server_;
   std::unique_ptr<Desktop> desktop_;
   Desktop::WindowManager windowManager_;
