@@ -19,6 +19,12 @@ std::int32_t CalendarYear(std::u16string_view yearText);
 struct MonthFrame {
   std::int32_t length = 0;            // [28, 31], or 0 for no month
   std::chrono::weekday firstWeekday;  // of day 1
+
+  // Day `day` (from 1) of the month. The weekday's own arithmetic allows for any count of days,
+  // which costs more than resolution can spend on every entry of every drawing.
+  bool IsSunday(std::int32_t day) const {
+    return (firstWeekday.c_encoding() + static_cast<unsigned>(day) + 6U) % 7U == 0U;
+  }
 };
 
 // The frame of year/month; length 0 for a year of 0 or a month outside 1..12.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -47,7 +46,7 @@ void MarkHolidays(HolidayFields& holidays, std::u16string_view yearText,
     const MonthFrame& frame = inShown ? shown : previous;
     const std::int32_t day = entry.rule ? entry.rule->day(year, entry.month) : entry.day;
     if (day < 1 || day > frame.length) continue;
-    const bool sunday = frame.firstWeekday + std::chrono::days{day - 1} == std::chrono::Sunday;
+    const bool sunday = frame.IsSunday(day);
     if (inShown) {
       const std::int32_t marked = sunday ? day + 1 : day;  // [1, 32]
       if (marked <= frame.length) markEntry(marked, entry);
