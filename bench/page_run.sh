@@ -13,13 +13,8 @@ runs="${2:-11}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 
-# measure NAME COMMAND...: one run, appending "wall-s cpu-s peak-KiB" to $out/NAME.
-measure() {
-  local name="$1" TIMEFORMAT='%3R %3U %3S'
-  shift
-  { time /usr/bin/time -f '%M' -o "$out/peak" "$@" >/dev/null 2>&1; } 2> "$out/time"
-  awk -v peak="$(cat "$out/peak")" '{ print $1, $2 + $3, peak }' "$out/time" >> "$out/$name"
-}
+# shellcheck source=measure.sh
+source "$ROOT/bench/measure.sh"
 
 # run NAME EXTENSION ARGUMENTS...: the tool in a fresh folder, its files removed afterwards.
 run() {

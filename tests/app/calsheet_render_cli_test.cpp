@@ -622,12 +622,12 @@ TEST_F(CalsheetRenderTest, ListedNamesLoseWhatWouldBreakALine) {
             "2026-06-06\tls ps end\n2026-07-07\tcr lf [1m\n");
 }
 
-// The listing is written as it goes: a long range peaks no higher than one year, where holding the
-// output until the end made the peak grow with it (here over 30 MB of output).
+// The listing is written as it goes, in every format: a long range peaks no higher than one year,
+// where holding the output until the end made the peak grow with it (here over 30 MB of output).
 TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
   std::string file;
   for (int i = 0; i < 100; ++i) {
-    file += "01/01  an entry of the first of January " + std::to_string(i) + "\n";
+    file += "01/01  an entry, of the first of January; \"" + std::to_string(i) + "\"\n";
   }
   WriteInput("many.txt", file);
   // AddressSanitizer holds freed memory back for a while, which would hide what the tool keeps.
@@ -637,31 +637,7 @@ TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
     ::setenv("ASAN_OPTIONS",
              (saved + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
   }
-  const ToolRun year = RunTool({"--holidays", Input("many.txt"), "--print-holidays", "2026"});
-  const ToolRun range = RunTool({"--holidays", Input("many.txt"), "--print-holidays", "100:9999"});
-  if (sanitizer != nullptr) ::setenv("ASAN_OPTIONS", saved.c_str(), 1);
-  ASSERT_EQ(year.status, 0) << year.err;
-  ASSERT_EQ(range.status, 0) << range.err;
-  EXPECT_GT(range.out.size(), 9900u * 100u * 30u);
-  constexpr long GenerousKilobytes = 16 * 1024;
-  EXPECT_LT(range.peakKilobytes - year.peakKilobytes, GenerousKilobytes)
-      << year.peakKilobytes << " KB for a year, " << range.peakKilobytes << " KB for 9900";
-}
-
-// Every format is written a day at a time too, within the bound of the tab-separated listing.
-TEST_F(CalsheetRenderTest, EveryFormatsMemoryDoesNotGrowWithTheRange) {
-  std::string file;
-  for (int i = 0; i < 100; ++i) {
-    file += "01/01  an entry, of the first of January; \"" + std::to_string(i) + "\"\n";
-  }
-  WriteInput("many.txt", file);
-  const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  const std::string saved = sanitizer != nullptr ? sanitizer : "";
-  if (sanitizer != nullptr) {
-    ::setenv("ASAN_OPTIONS",
-             (saved + ":quarantine_size_mb=0:thread_local_quarantine_size_kb=0").c_str(), 1);
-  }
-  for (const char* format : {"csv", "json", "ics"}) {
+  for (const char* format : {"tsv", "csv", "json", "ics"}) {
     SCOPED_TRACE(format);
     const ToolRun year =
         RunTool({"--holidays", Input("many.txt"), "--print-holidays", "2026", "--format", format});
