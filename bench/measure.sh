@@ -7,3 +7,10 @@ measure() {
   { time /usr/bin/time -f '%M' -o "$out/peak" "$@" >/dev/null 2>&1; } 2> "$out/time"
   awk -v peak="$(cat "$out/peak")" '{ print $1, $2 + $3, peak }' "$out/time" >> "$out/$name"
 }
+
+# The median of the numbers on standard input, one a line.
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+# column NAME FIELD: the median of one field (1 wall, 2 CPU, 3 peak) of NAME's runs.
+column() { cut -d' ' -f"$2" "$out/$1" | median; }
+# ratio NAME OTHER FIELD: the median, pair by pair, of NAME's field over OTHER's.
+ratio() { paste -d' ' "$out/$1" "$out/$2" | awk -v f="$3" '{ print $f / $(f + 3) }' | median; }

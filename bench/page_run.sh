@@ -41,14 +41,11 @@ done
 # Four such pages as BMP, 742 MiB each, once: 3 GB on the disk for a moment.
 run largest_bmp bmp --year 2000 --month 01 --count 324 --tile 9x9 --gap 57 --scale 12
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-column() { cut -d' ' -f"$2" "$out/$1" | median; }
-ratio() { paste -d' ' "$out/scale2" "$out/scale1" | awk -v f="$1" '{ print $f / $(f + 3) }' | median; }
-
 printf '1200 sheets, medians of %d runs in turn:\n' "$runs"
 printf '  --scale 2  %.3f s CPU, %.3f s wall\n' "$(column scale2 2)" "$(column scale2 1)"
 printf '  scale 1    %.3f s CPU, %.3f s wall\n' "$(column scale1 2)" "$(column scale1 1)"
-printf '  ratio, pair by pair: CPU %.2f, wall %.2f\n' "$(ratio 2)" "$(ratio 1)"
+printf '  ratio, pair by pair: CPU %.2f, wall %.2f\n' "$(ratio scale2 scale1 2)" \
+  "$(ratio scale2 scale1 1)"
 printf '24 pages of 16380 x 15840 pixels, medians of 3 runs:\n'
 printf '  plain         %.3f s CPU, %.3f s wall\n' "$(column largest 2)" "$(column largest 1)"
 printf '  over a photo  %.3f s CPU, %.3f s wall\n' "$(column largest_photo 2)" \

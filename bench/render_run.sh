@@ -42,14 +42,10 @@ for _ in 1 2 3; do
   sheets many 12000
 done
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-column() { cut -d' ' -f"$2" "$out/$1" | median; }
-ratio() { paste -d' ' "$out/tool" "$out/floor" | awk -v f="$1" '{ print $f / $(f + 3) }' | median; }
-
 printf '1200 sheets, medians of %d runs in turn with the floor:\n' "$runs"
 printf '  calsheet-render %.3f s CPU, %.3f s wall\n' "$(column tool 2)" "$(column tool 1)"
 printf '  C floor         %.3f s CPU, %.3f s wall\n' "$(column floor 2)" "$(column floor 1)"
-printf '  ratio, pair by pair: CPU %.2f, wall %.2f\n' "$(ratio 2)" "$(ratio 1)"
+printf '  ratio, pair by pair: CPU %.2f, wall %.2f\n' "$(ratio tool floor 2)" "$(ratio tool floor 1)"
 awk -v one="$(column one 3)" -v many="$(column many 3)" 'BEGIN {
   printf "peak resident memory: 1 sheet %.1f MiB, 12000 sheets %.1f MiB (%+.2f MiB)\n",
     one / 1024, many / 1024, (many - one) / 1024 }'

@@ -427,32 +427,6 @@ std::string ListedLine(const std::string& csvLine) {
   return std::string(date) + "\t" + name;
 }
 
-TEST_F(CalsheetRenderTest, LawHolidaysAgreeWithThePublishedList) {
-  const std::string csv = ReadAll(CALSHEET_TEST_DATA "/national-holidays-1955-2027.csv");
-  std::vector<std::string> published;
-  std::size_t start = 0;
-  while (start < csv.size()) {
-    const std::size_t end = std::min(csv.find('\n', start), csv.size());
-    const std::string line = ListedLine(csv.substr(start, end - start));
-    if (!line.empty()) published.push_back(line);
-    start = end + 1;
-  }
-  ASSERT_GT(published.size(), 1000u);
-
-  const ToolRun run = RunTool({"--national", "law", "--print-holidays", "1955:2027"});
-  ASSERT_EQ(run.status, 0) << run.err;
-  std::vector<std::string> ours;
-  start = 0;
-  while (start < run.out.size()) {
-    const std::size_t end = run.out.find('\n', start);
-    const std::string line = run.out.substr(start, end - start);
-    const std::string date = line.substr(0, 10);
-    ours.push_back(date + "\t" + PublishedName(date, line.substr(11)));
-    start = end + 1;
-  }
-  EXPECT_EQ(ours, published);
-}
-
 // The published list's lines as "YYYY-MM-DD<TAB>name".
 std::vector<std::string> PublishedList() {
   const std::string csv = ReadAll(CALSHEET_TEST_DATA "/national-holidays-1955-2027.csv");
@@ -476,6 +450,20 @@ std::vector<std::string> OutputLines(const std::string& out) {
     start = end + 1;
   }
   return lines;
+}
+
+TEST_F(CalsheetRenderTest, LawHolidaysAgreeWithThePublishedList) {
+  const std::vector<std::string> published = PublishedList();
+  ASSERT_GT(published.size(), 1000u);
+
+  const ToolRun run = RunTool({"--national", "law", "--print-holidays", "1955:2027"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> ours;
+  for (const std::string& line : OutputLines(run.out)) {
+    const std::string date = line.substr(0, 10);
+    ours.push_back(date + "\t" + PublishedName(date, line.substr(11)));
+  }
+  EXPECT_EQ(ours, published);
 }
 
 TEST_F(CalsheetRenderTest, OfficialNamesAreThePublishedListsOwn) {
