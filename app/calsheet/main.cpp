@@ -7,8 +7,7 @@
 
 #include "app/calsheet/application_start.h"
 #include "app/calsheet/command_line.h"
-#include "calendar/holiday_line_check.h"
-#include "calendar/holiday_text.h"
+#include "app/options/holidays_file.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -20,17 +19,13 @@ int main(int argc, char* argv[]) {
   // Read by calsheet-render's own reader, with its warnings, before any display is needed.
   std::optional<std::vector<calsheet::HolidayEntry>> holidays;
   if (const auto& path = window.holidaysPath) {
-    auto read = calsheet::ReadHolidaysFile(*path);
+    auto read = calsheet::options::ReadHolidaysFileWithWarnings("calsheet", *path, window.national);
     if (const auto* problem = std::get_if<calsheet::HolidaysProblem>(&read)) {
       constexpr int BadInput = 2;
       std::fprintf(stderr, "calsheet: %s\n", problem->message.c_str());
       return BadInput;
     }
     holidays = std::move(std::get<std::vector<calsheet::HolidayEntry>>(read));
-    for (const auto& warning : calsheet::CheckHolidayLines(*holidays, window.national)) {
-      std::fprintf(stderr, "calsheet: %s:%zu: %s\n", path->c_str(), warning.line,
-                   warning.message.c_str());
-    }
   }
 
   const auto application = calsheet::StartApplication(argc, argv);

@@ -1,0 +1,23 @@
+#include "app/options/holidays_file.h"
+
+#include <cstdio>
+#include <string>
+
+#include "calendar/holiday_line_check.h"
+
+namespace calsheet::options {
+
+std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFileWithWarnings(
+    std::string_view program, const std::string& path, NationalTable table) {
+  auto entries = ReadHolidaysFile(path);
+  if (const auto* read = std::get_if<std::vector<HolidayEntry>>(&entries)) {
+    const std::string name(program);
+    for (const HolidayLineWarning& warning : CheckHolidayLines(*read, table)) {
+      std::fprintf(stderr, "%s: %s:%zu: %s\n", name.c_str(), path.c_str(), warning.line,
+                   warning.message.c_str());
+    }
+  }
+  return entries;
+}
+
+}  // namespace calsheet::options
