@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "calendar/quoted.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet {
@@ -33,8 +34,8 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::stri
 
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const std::string& path) {
   const auto failure = [&path](const char* what) {
-    return HolidaysProblem{std::string("cannot ") + what + " holidays file \"" + path +
-                           "\": " + std::strerror(errno)};
+    return HolidaysProblem{std::string("cannot ") + what + " holidays file " + Quoted(path) + ": " +
+                           std::strerror(errno)};
   };
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return failure("open");
@@ -54,7 +55,7 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const 
   ::close(descriptor);
   auto parsed = ParseHolidays(bytes);
   if (auto* problem = std::get_if<HolidaysProblem>(&parsed)) {
-    problem->message = "holidays file \"" + path + "\" " + problem->message;
+    problem->message = "holidays file " + Quoted(path) + " " + problem->message;
   }
   return parsed;
 }

@@ -1,5 +1,9 @@
 #include "image/picture_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QMimeData>
@@ -84,9 +88,21 @@ std::optional<QImage> ReadPicture(QIODevice& source, QSize wanted) {
   return DecodedWithinLimit(source, wanted);
 }
 
-ImageFile ReadImageFile(const QString& path, QSize wanted) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("cannot open the file")};
+ImageFile ReadImageFile(const std::string& path, QSize wanted) {
+  const ImageFile cannotOpen{{}, QStringLiteral("cannot open the file")};
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return cannotOpen;
+  // open() takes a folder, which the picture's reader would call no image.
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    return cannotOpen;
+  }
+  QFile file;
+  if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(descriptor);
+    return cannotOpen;
+  }
   WholeImageReader whole(file);
   QImageReader& reader = whole.Reader();
   // The picture is laid on as its pixels are stored, as a pasted bitmap would be.

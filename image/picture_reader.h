@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "image/short_read_watch.h"
 
@@ -54,8 +55,9 @@ struct ImageFile {
 };
 
 // Decodes the top-left `wanted` part of a PNG, BMP or JPEG file, telling the format by the
-// content, within the allocation limit.
-ImageFile ReadImageFile(const QString& path, QSize wanted);
+// content, within the allocation limit. The path is bytes as given, opened as they stand: a
+// QString could not hold a name that is not UTF-8.
+ImageFile ReadImageFile(const std::string& path, QSize wanted);
 
 // The top-left part, at most `wanted` in size, of the first image in `data` that decodes,
 // whatever image format it is offered in (the content decides, not the name); none when nothing

@@ -15,17 +15,17 @@ enum class FileFormat { Png, Bmp };
 
 struct FileFormatRow {
   FileFormat format;
-  std::u16string_view extension;  // lower case, with its dot
+  std::string_view extension;  // lower case, with its dot
   SheetEncoding encoding;
 };
 
 inline constexpr std::array FileFormats{
-    FileFormatRow{FileFormat::Png, u".png", SheetEncoding::FilePng},
-    FileFormatRow{FileFormat::Bmp, u".bmp", SheetEncoding::Bmp},
+    FileFormatRow{FileFormat::Png, ".png", SheetEncoding::FilePng},
+    FileFormatRow{FileFormat::Bmp, ".bmp", SheetEncoding::Bmp},
 };
 
 // The format whose extension ends `name`, in any case; none for another ending.
-std::optional<FileFormat> FileFormatOfName(std::u16string_view name);
+std::optional<FileFormat> FileFormatOfName(std::string_view name);
 
 SheetEncoding EncodingOf(FileFormat format);
 

@@ -8,6 +8,7 @@
 #include "app/calsheet-render/holiday_print.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
+#include "app/options/program_answer.h"
 #include "app/options/standard_output.h"
 #include "calendar/national_table.h"
 #include "calendar/text_encoding.h"
@@ -27,12 +28,13 @@ int Fail(int status, const std::string& message) {
 
 // What the tool prints rather than draws; none for a sheet request.
 std::optional<int> PrintAnswer(const Command& command) {
+  if (const auto* error = std::get_if<UsageError>(&command)) {
+    return options::AnswerUsageError(Program, *error);
+  }
+  if (std::holds_alternative<ShowHelp>(command)) return options::AnswerHelp(Program, UsageText());
+  if (std::holds_alternative<ShowVersion>(command)) return options::AnswerVersion(Program);
   options::StandardOutput out;
-  if (std::holds_alternative<ShowHelp>(command)) {
-    out.Write(UsageText());
-  } else if (std::holds_alternative<ShowVersion>(command)) {
-    out.Write(std::string(Program) + " " CALSHEET_VERSION "\n");
-  } else if (const auto* national = std::get_if<PrintNational>(&command)) {
+  if (const auto* national = std::get_if<PrintNational>(&command)) {
     for (const HolidayEntry& entry : SortedNationalEntries(national->national)) {
       if (!out.Write(Utf16ToUtf8(entry) + "\n")) break;
     }
@@ -42,7 +44,7 @@ std::optional<int> PrintAnswer(const Command& command) {
   } else {
     return std::nullopt;
   }
-  return out.Finish(Program) == 0 ? ExitWritten : ExitWriteFailed;
+  return out.Finish(Program);
 }
 
 }  // namespace
@@ -52,14 +54,8 @@ int main(int argc, char** argv) {
   // reported by the tool's one line instead.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-  std::vector<std::u16string> arguments;
-  for (int i = 1; i < argc; ++i) arguments.push_back(Utf8ToUtf16(argv[i]));
-
-  const Command command = ParseArguments(arguments);
-  if (const auto* error = std::get_if<UsageError>(&command)) {
-    std::fprintf(stderr, "%s\n", options::UsageErrorLine(Program, error->message).c_str());
-    return ExitBadInput;
-  }
+  // The arguments stay bytes: a path reaches open() and rename() as it was given.
+  const Command command = ParseArguments(argc, argv);
   if (const auto status = PrintAnswer(command)) return *status;
 
   const auto& request = std::get<SheetRequest>(command);

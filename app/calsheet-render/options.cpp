@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "app/options/option_reader.h"
 #include "calendar/date_service.h"
+#include "calendar/quoted.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet::render_tool {
@@ -53,15 +53,23 @@ struct Meaning {
 };
 
 using Row = options::OptionRow<Meaning>;
+using options::NumberForm;
 
+// More sheets than this would be a long wait and, held until the end, a lot of memory.
+constexpr std::int32_t MaxCount = 12000;
+
+// A numeric option's row holds its limits: its check, its message and its help line come from
+// them.
 constexpr std::array<Row, 21> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
      {Key::Month, Sheets}},
-    {{"--count", "N",
-      "N sheets of consecutive months (1 to 12000, default 1), stepping the boxes as the "
-      "Exec&Inc button does"},
+    {{.name = "--count",
+      .value = "N",
+      .meaning = "N sheets of consecutive months ({}, default 1), stepping the boxes as the "
+                 "Exec&Inc button does",
+      .numbers = {NumberForm::One, 1, MaxCount, "count", "a whole number from {}"}},
      {Key::Count, Sheets}},
     {{"--no-outline-digits", "", "no white halo around the day numbers"},
      {Key::NoOutlineDigits, Sheets}},
@@ -86,20 +94,31 @@ constexpr std::array<Row, 21> Options{{
       "%% for a percent sign",
       "-o"},
      {Key::Output, Sheets}},
-    {{"--scale", "N",
-      "every pixel an N x N block of its colour, nothing smoothed (1 to 16, default 1)"},
+    {{.name = "--scale",
+      .value = "N",
+      .meaning = "every pixel an N x N block of its colour, nothing smoothed ({}, default 1)",
+      .numbers = {NumberForm::One, 1, 16, "scale", "a whole number from {}"}},
      {Key::Scale, Sheets}},
-    {{"--tile", "COLSxROWS",
-      "the sheets laid row by row on pages of COLS x ROWS sheets (each 1 to 12), a file a "
-      "page; %Y and %m name a page's first sheet"},
+    {{.name = "--tile",
+      .value = "COLSxROWS",
+      .meaning = "the sheets laid row by row on pages of COLS x ROWS sheets (each {}), a file a "
+                 "page; %Y and %m name a page's first sheet",
+      .numbers = {NumberForm::Pair, 1, 12, "tile",
+                  "COLSxROWS, each a whole number from {} (4x3, say)"}},
      {Key::Tile, Sheets}},
-    {{"--gap", "N", "N pixels between the sheets of a page (0 to 64, default 4)"},
+    {{.name = "--gap",
+      .value = "N",
+      .meaning = "N pixels between the sheets of a page ({}, default 4)",
+      .numbers = {NumberForm::One, 0, 64, "gap", "a whole number of pixels from {}"}},
      {Key::Gap, Sheets}},
     {{"--print-national", "", "print the national holiday entries, one per line"},
      {Key::PrintNational, NationalListing}},
-    {{"--print-holidays", "YEARS",
-      "print the days that the sheets of YEARS (YEAR or FIRST:LAST) mark as holidays, one "
-      "per line: YYYY-MM-DD, a tab, the names"},
+    {{.name = "--print-holidays",
+      .value = "YEARS",
+      .meaning = "print the days that the sheets of YEARS (YEAR or FIRST:LAST) mark as "
+                 "holidays, one per line: YYYY-MM-DD, a tab, the names",
+      .numbers = {NumberForm::Span, FirstYear, LastYear, "years",
+                  "YEAR or FIRST:LAST, years from {}", 4}},
      {Key::PrintHolidays, HolidayListing}},
     {{"--format", "tsv|csv|json|ics",
       "how --print-holidays writes the days: tab-separated lines (the default), CSV, "
@@ -140,45 +159,19 @@ std::string OnlyWith(unsigned use) {
   return text;
 }
 
-std::string Quoted(std::u16string_view text) {
-  return "\"" + Utf16ToUtf8(text) + "\"";
-}
-
-// Decimal digits only: no sign, no blank, no point.
-std::optional<std::int32_t> ParseWholeNumber(std::u16string_view text, std::int32_t least,
-                                             std::int32_t most) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  std::int32_t value = 0;
-  for (const char16_t unit : text) {
-    if (unit < u'0' || unit > u'9') return std::nullopt;
-    value = value * 10 + (unit - u'0');
-  }
-  if (value < least || value > most) return std::nullopt;
-  return value;
-}
-
-// COLSxROWS, with X for x.
-std::optional<PageLayout> ParseTile(std::u16string_view text) {
-  const std::size_t by = text.find_first_of(u"xX");
-  if (by == std::u16string_view::npos) return std::nullopt;
-  const auto columns = ParseWholeNumber(text.substr(0, by), 1, MaxTileSide);
-  const auto rows = ParseWholeNumber(text.substr(by + 1), 1, MaxTileSide);
-  if (!columns || !rows) return std::nullopt;
-  return PageLayout{*columns, *rows, DefaultGap};
-}
-
-std::optional<Rgb> ParseColour(std::u16string_view text) {
-  if (!text.empty() && text.front() == u'#') text.remove_prefix(1);
+// RRGGBB or #RRGGBB, in hexadecimal digits of either case.
+std::optional<Rgb> ParseColour(std::string_view text) {
+  if (!text.empty() && text.front() == '#') text.remove_prefix(1);
   if (text.size() != 6) return std::nullopt;
   std::array<std::uint8_t, 6> nibbles{};
   for (std::size_t i = 0; i < 6; ++i) {
-    const char16_t unit = text[i];
-    if (unit >= u'0' && unit <= u'9') {
-      nibbles[i] = static_cast<std::uint8_t>(unit - u'0');
-    } else if (unit >= u'a' && unit <= u'f') {
-      nibbles[i] = static_cast<std::uint8_t>(unit - u'a' + 10);
-    } else if (unit >= u'A' && unit <= u'F') {
-      nibbles[i] = static_cast<std::uint8_t>(unit - u'A' + 10);
+    const char digit = text[i];
+    if (digit >= '0' && digit <= '9') {
+      nibbles[i] = static_cast<std::uint8_t>(digit - '0');
+    } else if (digit >= 'a' && digit <= 'f') {
+      nibbles[i] = static_cast<std::uint8_t>(digit - 'a' + 10);
+    } else if (digit >= 'A' && digit <= 'F') {
+      nibbles[i] = static_cast<std::uint8_t>(digit - 'A' + 10);
     } else {
       return std::nullopt;
     }
@@ -189,81 +182,28 @@ std::optional<Rgb> ParseColour(std::u16string_view text) {
   return Rgb{byte(0), byte(2), byte(4)};
 }
 
-std::optional<std::int32_t> ParseYear(std::u16string_view text) {
-  if (text.empty() || text.size() > 4) return std::nullopt;
-  std::int32_t value = 0;
-  for (const char16_t unit : text) {
-    if (unit < u'0' || unit > u'9') return std::nullopt;
-    value = value * 10 + (unit - u'0');
-  }
-  if (value < FirstYear || value > LastYear) return std::nullopt;
-  return value;
-}
-
-// YEAR or FIRST:LAST.
-std::optional<std::pair<std::int32_t, std::int32_t>> ParseYears(std::u16string_view text) {
-  const std::size_t colon = text.find(u':');
-  const auto first = ParseYear(text.substr(0, colon));
-  const auto last = colon == std::u16string_view::npos ? first : ParseYear(text.substr(colon + 1));
-  if (!first || !last || *first > *last) return std::nullopt;
-  return std::pair{*first, *last};
-}
-
-// Checks the placeholders and the extension; empty when the pattern is fine.
-std::optional<std::string> OutputPatternProblem(std::u16string_view pattern,
-                                                const SheetRequest& request, FileFormat& format) {
-  if (pattern.empty()) return "OUTPUT is empty";
-  bool year = false;
-  bool month = false;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] != u'%') continue;
-    const char16_t next = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
-    if (next == u'Y') {
-      year = true;
-    } else if (next == u'm') {
-      month = true;
-    } else if (next != u'%') {
-      return "OUTPUT " + Quoted(pattern) + " holds a % that is not %Y, %m or %%";
-    }
-    ++i;
-  }
-  const std::optional<FileFormat> named = FileFormatOfName(pattern);
-  if (!named) return "OUTPUT " + Quoted(pattern) + " must end in " + FileExtensionsText();
-  format = *named;
-  if (request.FileCount() > 1 && !(year && month)) {
-    if (!request.pages) return "with --count above 1, OUTPUT must contain both %Y and %m";
-    return "with more than one page (" + std::to_string(request.FileCount()) +
-           " here), OUTPUT must contain both %Y and %m";
-  }
-  return std::nullopt;
-}
-
-// A file's picture within the limit on both sides.
-std::optional<std::string> PageSizeProblem(const SheetRequest& request) {
-  const PageLayout layout = request.pages.value_or(PageLayout{});
-  const std::int64_t width = std::int64_t{layout.Width()} * request.scale;
-  const std::int64_t height = std::int64_t{layout.Height()} * request.scale;
-  if (width <= MaxPageSide && height <= MaxPageSide) return std::nullopt;
-  return "a page of " + std::to_string(width) + " x " + std::to_string(height) +
-         " pixels is above the limit of " + std::to_string(MaxPageSide) + " pixels on a side";
-}
-
-}  // namespace
-
-Command ParseArguments(std::span<const std::u16string> arguments) {
-  std::vector<std::string> utf8;
-  utf8.reserve(arguments.size());
-  for (const std::u16string& argument : arguments) utf8.push_back(Utf16ToUtf8(argument));
-  const std::vector<std::string_view> views(utf8.begin(), utf8.end());
-  auto read = options::ReadOptions<Meaning>(views, Options);
-  if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
-  const auto& given = std::get<std::vector<options::GivenOption<Meaning>>>(read);
-
-  // The use comes first, so that every option can be checked against it.
+// What the options say, before the checks that weigh one against another.
+struct Given {
   unsigned use = Sheets;
-  for (const auto& option : given) {
+  SheetRequest request;
+  std::optional<std::string> output;
+  // Plain numbers rather than an optional pair: GCC's MinSizeRel build calls such a pair maybe
+  // uninitialized once it is copied into PrintHolidays.
+  std::int32_t firstYear = 0;
+  std::int32_t lastYear = 0;
+  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
+  std::optional<HolidayNames> names;
+  std::optional<std::int32_t> gap;
+};
+
+using Option = options::GivenOption<Meaning>;
+
+// Sets the use that the options ask for, found first so that every option can be held to it.
+// Returns the help or the version when asked for alone, or the problem.
+std::optional<Command> TakeUse(std::span<const Option> given, unsigned& use) {
+  for (const Option& option : given) {
     if (option.key.uses == 0) {
-      if (arguments.size() != 1) {
+      if (given.size() != 1) {
         return UsageError{std::string(option.name) + " takes no other arguments"};
       }
       if (option.key.key == Key::Help) return ShowHelp{};
@@ -276,145 +216,186 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
     }
     use = chosen;
   }
+  return std::nullopt;
+}
 
-  SheetRequest request;
-  bool haveOutput = false;
-  // Plain numbers rather than an optional pair: GCC's MinSizeRel build calls such a pair maybe
-  // uninitialized once it is copied into PrintHolidays.
-  std::int32_t firstYear = 0;
-  std::int32_t lastYear = 0;
-  holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
-  std::optional<HolidayNames> names;
-  std::optional<std::int32_t> gapPixels;
-  for (const auto& option : given) {
-    if ((option.key.uses & use) == 0) {
-      if (use == Sheets) {
-        return UsageError{std::string(option.name) + " goes only with " +
-                          std::string(UseOption(option.key.uses))};
+// The problem of an option that does not go with the use.
+std::optional<UsageError> UseProblem(const Option& option, unsigned use) {
+  if ((option.key.uses & use) != 0) return std::nullopt;
+  if (use == Sheets) {
+    return UsageError{std::string(option.name) + " goes only with " +
+                      std::string(UseOption(option.key.uses))};
+  }
+  return UsageError{OnlyWith(use) + " (not " + std::string(option.name) + ")"};
+}
+
+using Numbers = std::array<std::int32_t, 2>;
+
+// Sets what an option of the listings says; false for the others. The reader has checked each
+// value against its row's choices.
+bool ApplyToListing(const Option& option, const Numbers& number, Given& given) {
+  switch (option.key.key) {
+    case Key::PrintHolidays:
+      given.firstYear = number[0];
+      given.lastYear = number[1];
+      return true;
+    case Key::National:
+      given.request.national = NationalTableNamed(Utf8ToUtf16(option.value)).value();
+      return true;
+    case Key::Holidays:
+      given.request.holidaysPath = std::string(option.value);
+      return true;
+    case Key::Format:
+      given.format = holiday_formats::ListingFormatNamed(Utf8ToUtf16(option.value)).value();
+      return true;
+    case Key::Names:
+      given.names = option.value == "official" ? HolidayNames::Official : HolidayNames::Law;
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Sets what an option of the sheets says.
+std::optional<UsageError> ApplyToSheets(const Option& option, const Numbers& number, Given& given) {
+  SheetRequest& request = given.request;
+  SheetOptions& drawing = request.options;
+  const std::string_view value = option.value;
+  switch (option.key.key) {
+    case Key::Year:
+      request.yearText = Utf8ToUtf16(value);
+      break;
+    case Key::Month:
+      request.monthText = Utf8ToUtf16(value);
+      break;
+    case Key::Count:
+      request.count = number[0];
+      break;
+    case Key::Background:
+      request.backgroundPath = std::string(value);
+      break;
+    case Key::BackgroundColour:
+      if (const auto colour = ParseColour(value)) {
+        request.backgroundColour = *colour;
+        break;
       }
-      return UsageError{OnlyWith(use) + " (not " + std::string(option.name) + ")"};
-    }
-    const std::u16string value = Utf8ToUtf16(option.value);
-    switch (option.key.key) {
-      case Key::Help:
-      case Key::Version:
-      case Key::PrintNational:
-        break;
-      case Key::PrintHolidays:
-        if (const auto years = ParseYears(value)) {
-          std::tie(firstYear, lastYear) = *years;
-        } else {
-          return UsageError{"bad years " + Quoted(value) +
-                            ": expected YEAR or FIRST:LAST, years from " +
-                            std::to_string(FirstYear) + " to " + std::to_string(LastYear)};
-        }
-        break;
-      case Key::National:
-        // The reader has checked the value against the row's choices.
-        request.national = NationalTableNamed(value).value();
-        break;
-      case Key::Format:
-        // The reader has checked the value against the row's choices, as for each below.
-        format = holiday_formats::ListingFormatNamed(value).value();
-        break;
-      case Key::Names:
-        names = value == u"official" ? HolidayNames::Official : HolidayNames::Law;
-        break;
-      case Key::Year:
-        request.yearText = value;
-        break;
-      case Key::Month:
-        request.monthText = value;
-        break;
-      case Key::Count:
-        if (const auto count = ParseWholeNumber(value, 1, MaxCount)) {
-          request.count = *count;
-        } else {
-          return UsageError{"bad count " + Quoted(value) + ": expected a whole number from 1 to " +
-                            std::to_string(MaxCount)};
-        }
-        break;
-      case Key::Background:
-        request.backgroundPath = value;
-        break;
-      case Key::BackgroundColour:
-        if (const auto colour = ParseColour(value)) {
-          request.backgroundColour = *colour;
-        } else {
-          return UsageError{"bad colour " + Quoted(value) + ": expected RRGGBB in hexadecimal"};
-        }
-        break;
-      case Key::Holidays:
-        request.holidaysPath = value;
-        break;
-      case Key::Output:
-        request.outputPattern = value;
-        haveOutput = true;
-        break;
-      case Key::NoOutlineDigits:
-        request.options.OutlineDigits = false;
-        break;
-      case Key::NoGrid:
-        request.options.GridLines = false;
-        break;
-      case Key::OutlineGrid:
-        request.options.OutlineGrid = true;
-        break;
-      case Key::SaturdayRed:
-        request.options.SaturdayRed = true;
-        break;
-      case Key::Scale:
-        if (const auto scale = ParseWholeNumber(value, 1, MaxScale)) {
-          request.scale = *scale;
-        } else {
-          return UsageError{"bad scale " + Quoted(value) + ": expected a whole number from 1 to " +
-                            std::to_string(MaxScale)};
-        }
-        break;
-      case Key::Tile:
-        if (const auto layout = ParseTile(value)) {
-          request.pages = *layout;
-        } else {
-          return UsageError{"bad tile " + Quoted(value) +
-                            ": expected COLSxROWS, each a whole number from 1 to " +
-                            std::to_string(MaxTileSide) + " (4x3, say)"};
-        }
-        break;
-      case Key::Gap:
-        if (const auto gap = ParseWholeNumber(value, 0, MaxGap)) {
-          gapPixels = *gap;
-        } else {
-          return UsageError{"bad gap " + Quoted(value) +
-                            ": expected a whole number of pixels from 0 to " +
-                            std::to_string(MaxGap)};
-        }
-        break;
-    }
+      return UsageError{"bad colour " + Quoted(value) + ": expected RRGGBB in hexadecimal"};
+    case Key::Output:
+      given.output = std::string(value);
+      break;
+    case Key::NoOutlineDigits:
+      drawing.OutlineDigits = false;
+      break;
+    case Key::NoGrid:
+      drawing.GridLines = false;
+      break;
+    case Key::OutlineGrid:
+      drawing.OutlineGrid = true;
+      break;
+    case Key::SaturdayRed:
+      drawing.SaturdayRed = true;
+      break;
+    case Key::Scale:
+      request.scale = number[0];
+      break;
+    case Key::Tile:
+      request.pages = PageLayout{number[0], number[1], DefaultGap};
+      break;
+    case Key::Gap:
+      given.gap = number[0];
+      break;
+    default:
+      break;  // the help, the version and the listings' own options
   }
-  if (use == NationalListing) return PrintNational{request.national};
-  if (use == HolidayListing) {
-    // The published list names the law's days only.
-    if (names && request.national != NationalTable::Law) {
-      return UsageError{"--names goes only with --national law"};
-    }
-    return PrintHolidays{request.national, request.holidaysPath,
-                         firstYear,        lastYear,
-                         format,           names.value_or(HolidayNames::Law)};
+  return std::nullopt;
+}
+
+// Sets what one option says, or names its problem.
+std::optional<UsageError> Apply(const Option& option, Given& given) {
+  if (auto problem = UseProblem(option, given.use)) return problem;
+  Numbers number{};
+  if (option.text->numbers.form != options::NumberForm::None) {
+    auto read = options::ReadNumbers(*option.text, option.value);
+    if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
+    number = std::get<Numbers>(read);
   }
-  if (gapPixels) {
+  if (ApplyToListing(option, number, given)) return std::nullopt;
+  return ApplyToSheets(option, number, given);
+}
+
+// A file's picture within the limit on both sides.
+std::optional<std::string> PageSizeProblem(const SheetRequest& request) {
+  const PageLayout layout = request.pages.value_or(PageLayout{});
+  const std::int64_t width = std::int64_t{layout.Width()} * request.scale;
+  const std::int64_t height = std::int64_t{layout.Height()} * request.scale;
+  if (width <= MaxPageSide && height <= MaxPageSide) return std::nullopt;
+  return "a page of " + std::to_string(width) + " x " + std::to_string(height) +
+         " pixels is above the limit of " + std::to_string(MaxPageSide) + " pixels on a side";
+}
+
+// Sets the output and its format from the pattern; a message when it will not do.
+std::optional<std::string> TakeOutput(std::string_view text, SheetRequest& request) {
+  auto read = OutputPattern::Read(text);
+  if (auto* problem = std::get_if<std::string>(&read)) return std::move(*problem);
+  request.output = std::move(std::get<OutputPattern>(read));
+  const std::optional<FileFormat> named = FileFormatOfName(text);
+  if (!named) return "OUTPUT " + Quoted(text) + " must end in " + FileExtensionsText();
+  request.format = *named;
+  if (request.FileCount() > 1 && !request.output.NamesYearAndMonth()) {
+    if (!request.pages) return "with --count above 1, OUTPUT must contain both %Y and %m";
+    return "with more than one page (" + std::to_string(request.FileCount()) +
+           " here), OUTPUT must contain both %Y and %m";
+  }
+  return std::nullopt;
+}
+
+// The sheets asked for, once every option has had its say.
+Command SheetsOf(Given& given) {
+  SheetRequest& request = given.request;
+  if (given.gap) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
-    request.pages->gap = *gapPixels;
+    request.pages->gap = *given.gap;
   }
   if (auto problem = PageSizeProblem(request)) return UsageError{std::move(*problem)};
-  if (!haveOutput) return UsageError{"missing -o OUTPUT"};
-  if (auto problem = OutputPatternProblem(request.outputPattern, request, request.format)) {
-    return UsageError{std::move(*problem)};
-  }
+  if (!given.output) return UsageError{"missing -o OUTPUT"};
+  if (auto problem = TakeOutput(*given.output, request)) return UsageError{std::move(*problem)};
   if (request.options.OutlineGrid && !request.options.GridLines) {
     request.warnings.push_back(
         "--outline-grid draws nothing with --no-grid: the halo needs the grid");
   }
-  return request;
+  return std::move(request);
+}
+
+Command ListingOf(const Given& given) {
+  const NationalTable national = given.request.national;
+  if (given.use == NationalListing) return PrintNational{national};
+  // The published list names the law's days only.
+  if (given.names && national != NationalTable::Law) {
+    return UsageError{"--names goes only with --national law"};
+  }
+  return PrintHolidays{national,        given.request.holidaysPath,
+                       given.firstYear, given.lastYear,
+                       given.format,    given.names.value_or(HolidayNames::Law)};
+}
+
+}  // namespace
+
+Command ParseArguments(std::span<const std::string_view> arguments) {
+  auto read = options::ReadOptions<Meaning>(arguments, Options);
+  if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
+  const auto& options = std::get<std::vector<Option>>(read);
+  Given given;
+  if (auto answer = TakeUse(options, given.use)) return std::move(*answer);
+  for (const Option& option : options) {
+    if (auto error = Apply(option, given)) return std::move(*error);
+  }
+  if (given.use == Sheets) return SheetsOf(given);
+  return ListingOf(given);
+}
+
+Command ParseArguments(int argc, const char* const* argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  return ParseArguments(arguments);
 }
 
 std::size_t SheetRequest::FileCount() const {
@@ -424,39 +405,10 @@ std::size_t SheetRequest::FileCount() const {
   return (sheets + perPage - 1) / perPage;
 }
 
-std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_view caption) {
-  const std::size_t slash = caption.find(u'/');
-  const std::u16string_view year = caption.substr(0, slash);
-  const std::u16string_view month =
-      slash == std::u16string_view::npos ? std::u16string_view{} : caption.substr(slash + 1);
-  std::u16string path;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    const char16_t next = i + 1 < pattern.size() ? pattern[i + 1] : u'\0';
-    if (pattern[i] == u'%' && (next == u'Y' || next == u'm' || next == u'%')) {
-      if (next == u'Y') {
-        path += year;
-      } else if (next == u'm') {
-        path += month;
-      } else {
-        path += u'%';
-      }
-      ++i;
-    } else {
-      path += pattern[i];
-    }
-  }
-  return path;
-}
-
-std::optional<std::u16string> FixedOutputFolder(std::u16string_view pattern) {
-  const std::size_t slash = pattern.rfind(u'/');
-  const std::u16string_view folder =
-      slash == std::u16string_view::npos ? std::u16string_view{} : pattern.substr(0, slash + 1);
-  // Expanded with an empty and with a non-empty year and month, it differs exactly when it uses
-  // them.
-  const std::u16string fixed = ExpandOutputPattern(folder, u"/");
-  if (fixed != ExpandOutputPattern(folder, u"0/0")) return std::nullopt;
-  return fixed;
+std::vector<options::OptionText> OptionTexts() {
+  std::vector<options::OptionText> texts;
+  for (const Row& row : Options) texts.push_back(row.text);
+  return texts;
 }
 
 std::string UsageText() {
@@ -470,7 +422,7 @@ std::string UsageText() {
          "Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it,\n"
          "into a PNG or BMP file. No display is needed.\n"
          "\n" +
-         options::OptionsHelp<Meaning>(Options) +
+         options::OptionsHelp(OptionTexts()) +
          "\n"
          "Exit status: 0 when every sheet was written, 1 when writing failed, 2 for bad\n"
          "usage or input.\n";

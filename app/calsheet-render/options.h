@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/calsheet-render/file_format.h"
+#include "app/calsheet-render/output_pattern.h"
 #include "app/holiday_formats/holiday_writer.h"
 #include "app/options/option_reader.h"
 #include "calendar/holiday_listing.h"
@@ -18,12 +19,6 @@
 
 namespace calsheet::render_tool {
 
-// More sheets than this would be a long wait and, held until the end, a lot of memory.
-inline constexpr std::int32_t MaxCount = 12000;
-
-inline constexpr std::int32_t MaxScale = 16;
-inline constexpr std::int32_t MaxTileSide = 12;  // sheets across or down a page
-inline constexpr std::int32_t MaxGap = 64;
 inline constexpr std::int32_t DefaultGap = 4;
 
 struct SheetRequest {
@@ -32,10 +27,11 @@ struct SheetRequest {
   std::optional<std::u16string> monthText;
   std::int32_t count = 1;
   SheetOptions options;  // the window's startup defaults
-  std::optional<std::u16string> backgroundPath;
+  // Paths are the bytes given.
+  std::optional<std::string> backgroundPath;
   Rgb backgroundColour = White;
-  std::optional<std::u16string> holidaysPath;
-  std::u16string outputPattern;  // may hold %Y, %m and %%
+  std::optional<std::string> holidaysPath;
+  OutputPattern output;
   FileFormat format = FileFormat::Png;
   NationalTable national = NationalTable::Table;
   // Options that were taken but change nothing, one line each for stderr.
@@ -56,7 +52,7 @@ struct PrintNational {
 // The holiday days that the sheets of years first..last mark.
 struct PrintHolidays {
   NationalTable national = NationalTable::Table;
-  std::optional<std::u16string> holidaysPath;
+  std::optional<std::string> holidaysPath;  // the bytes given
   std::int32_t first = 0;
   std::int32_t last = 0;
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
@@ -68,15 +64,12 @@ using options::UsageError;
 using Command =
     std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, PrintHolidays, UsageError>;
 
-// Reads the arguments after the program name. Pure: touches no file and no clock.
-Command ParseArguments(std::span<const std::u16string> arguments);
+// Reads the arguments after the program name, bytes as given. Pure: touches no file and no clock.
+Command ParseArguments(std::span<const std::string_view> arguments);
+Command ParseArguments(int argc, const char* const* argv);
 
-// The output path of the sheet whose caption is "yyyy/mm".
-std::u16string ExpandOutputPattern(std::u16string_view pattern, std::u16string_view caption);
-
-// The folder part of every output path, up to and including the last "/" ("" for the current
-// folder), when the pattern's folder part holds neither %Y nor %m.
-std::optional<std::u16string> FixedOutputFolder(std::u16string_view pattern);
+// The tool's options, for the help and for tests that hold them to their rows.
+std::vector<options::OptionText> OptionTexts();
 
 std::string UsageText();
 

@@ -9,17 +9,13 @@
 #include "app/calsheet-render/sheet_files.h"
 #include "app/calsheet-render/sheet_pipeline.h"
 #include "calendar/holiday_fields.h"
-#include "calendar/text_encoding.h"
+#include "calendar/quoted.h"
 #include "image/background_from_image.h"
 #include "image/picture_reader.h"
 #include "image/sheet_encoding.h"
 
 namespace calsheet::render_tool {
 namespace {
-
-std::string Quoted(std::u16string_view text) {
-  return "\"" + Utf16ToUtf8(text) + "\"";
-}
 
 // libpng prints its errors on stderr itself, past Qt's log; while a picture is decoded they go
 // nowhere, so that a failure shows as the tool's one line.
@@ -42,10 +38,9 @@ class QuietStandardError {
   int saved_;
 };
 
-ImageFile ReadBackground(const std::u16string& path) {
+ImageFile ReadBackground(const std::string& path) {
   const QuietStandardError quiet;
-  return ReadImageFile(QString::fromStdU16String(path),
-                       QSize(SheetCanvas::Width, SheetCanvas::Height));
+  return ReadImageFile(path, QSize(SheetCanvas::Width, SheetCanvas::Height));
 }
 
 }  // namespace
@@ -85,8 +80,8 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
   StagedFiles files;
   files.Reserve(fileCount);
   // A folder that every sheet goes to is checked before the first is drawn.
-  if (const auto folder = FixedOutputFolder(request.outputPattern)) {
-    if (auto failure = files.CheckFolder(Utf16ToUtf8(*folder))) {
+  if (const auto folder = request.output.FixedFolder()) {
+    if (auto failure = files.CheckFolder(*folder)) {
       return {ExitWriteFailed, std::move(*failure)};
     }
   }

@@ -1,15 +1,13 @@
 #include "app/calsheet-render/run_entries.h"
 
 #include "app/options/holidays_file.h"
-#include "calendar/text_encoding.h"
 
 namespace calsheet::render_tool {
 
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> RunEntries(
-    const std::optional<std::u16string>& holidaysPath, NationalTable national) {
+    const std::optional<std::string>& holidaysPath, NationalTable national) {
   if (!holidaysPath) return SortedNationalEntries(national);
-  return options::ReadHolidaysFileWithWarnings("calsheet-render", Utf16ToUtf8(*holidaysPath),
-                                               national);
+  return options::ReadHolidaysFileWithWarnings("calsheet-render", *holidaysPath, national);
 }
 
 }  // namespace calsheet::render_tool

@@ -14,6 +14,6 @@ namespace calsheet::render_tool {
 // The entries a run starts from: the holidays file when one is given, else the national table's.
 // A file's lines that mark no day as the table reads them are named on stderr; the run goes on.
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> RunEntries(
-    const std::optional<std::u16string>& holidaysPath, NationalTable national);
+    const std::optional<std::string>& holidaysPath, NationalTable national);
 
 }  // namespace calsheet::render_tool

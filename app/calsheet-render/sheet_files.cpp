@@ -10,20 +10,22 @@
 #include <cstdio>
 #include <cstring>
 
+#include "calendar/quoted.h"
+
 namespace calsheet::render_tool {
 namespace {
 
 constexpr int Attempts = 100;
 
 std::string Failure(std::string_view path, int error) {
-  return "cannot write \"" + std::string(path) + "\": " + std::strerror(error);
+  return "cannot write " + Quoted(path) + ": " + std::strerror(error);
 }
 
 std::string FolderFailure(std::string_view folder, int error) {
   // The folder as the user would name it: without the slash that ends it, "." for the current.
   while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
   if (folder.empty()) folder = ".";
-  return "cannot write into folder \"" + std::string(folder) + "\": " + std::strerror(error);
+  return "cannot write into folder " + Quoted(folder) + ": " + std::strerror(error);
 }
 
 bool WriteAll(int descriptor, const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/calsheet-render/run_plan.h"
-#include "calendar/text_encoding.h"
+#include "calendar/quoted.h"
 #include "render/month_sheet.h"
 #include "render/sheet_page.h"
 
@@ -141,12 +141,11 @@ bool Pipeline::Produce(Workbench& bench) {
   if (const auto* unformed = std::get_if<MonthTexts>(&drawn)) {
     slot.failure = RunOutcome{ExitBadInput, NoMonthMessage(*unformed)};
   } else {
-    slot.target =
-        Utf16ToUtf8(ExpandOutputPattern(batch_.request.outputPattern, std::get<0>(drawn)));
+    slot.target = batch_.request.output.Expand(std::get<0>(drawn));
     const RgbPixels pixels = bench.page ? bench.page->View() : bench.canvas.View();
     slot.bytes = bench.encoder.Encode(pixels, batch_.request.scale, slot.room);
     if (slot.bytes.empty()) {
-      slot.failure = RunOutcome{ExitWriteFailed, "cannot encode \"" + slot.target + "\""};
+      slot.failure = RunOutcome{ExitWriteFailed, "cannot encode " + Quoted(slot.target)};
     }
   }
 

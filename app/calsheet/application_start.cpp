@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/options/exit_status.h"
+
 namespace calsheet {
 namespace {
 
@@ -45,7 +47,7 @@ void HoldDuringStart(QtMsgType type, const QMessageLogContext& context, const QS
     std::fputs(line.constData(), stderr);
     std::fflush(stderr);
     // Returning would let Qt abort.
-    std::_Exit(1);
+    std::_Exit(options::ExitFailure);
   }
   heldMessages->push_back(
       {type, QString::fromUtf8(context.category != nullptr ? context.category : ""), text});

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <vector>
 
-#include "app/options/standard_output.h"
+#include "app/options/program_answer.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet::command_line {
@@ -84,21 +83,13 @@ std::string UsageText() {
 }
 
 std::optional<int> AnswerWithoutWindow(const Command& command) {
-  constexpr int BadUsage = 2;
   constexpr std::string_view Program = "calsheet";
   if (const auto* error = std::get_if<UsageError>(&command)) {
-    std::fprintf(stderr, "%s\n", options::UsageErrorLine(Program, error->message).c_str());
-    return BadUsage;
+    return options::AnswerUsageError(Program, *error);
   }
-  options::StandardOutput out;
-  if (std::holds_alternative<ShowHelp>(command)) {
-    out.Write(UsageText());
-  } else if (std::holds_alternative<ShowVersion>(command)) {
-    out.Write(std::string(Program) + " " CALSHEET_VERSION "\n");
-  } else {
-    return std::nullopt;
-  }
-  return out.Finish(Program);
+  if (std::holds_alternative<ShowHelp>(command)) return options::AnswerHelp(Program, UsageText());
+  if (std::holds_alternative<ShowVersion>(command)) return options::AnswerVersion(Program);
+  return std::nullopt;
 }
 
 }  // namespace calsheet::command_line

@@ -7,6 +7,7 @@
 
 #include "app/calsheet/application_start.h"
 #include "app/calsheet/command_line.h"
+#include "app/options/exit_status.h"
 #include "app/options/holidays_file.h"
 #include "ui/form1.h"
 
@@ -21,9 +22,8 @@ int main(int argc, char* argv[]) {
   if (const auto& path = window.holidaysPath) {
     auto read = calsheet::options::ReadHolidaysFileWithWarnings("calsheet", *path, window.national);
     if (const auto* problem = std::get_if<calsheet::HolidaysProblem>(&read)) {
-      constexpr int BadInput = 2;
       std::fprintf(stderr, "calsheet: %s\n", problem->message.c_str());
-      return BadInput;
+      return calsheet::options::ExitBadInput;
     }
     holidays = std::move(std::get<std::vector<calsheet::HolidayEntry>>(read));
   }

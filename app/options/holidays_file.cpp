@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/holiday_line_check.h"
+#include "calendar/quoted.h"
 
 namespace calsheet::options {
 
@@ -12,8 +13,9 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFileWithWar
   auto entries = ReadHolidaysFile(path);
   if (const auto* read = std::get_if<std::vector<HolidayEntry>>(&entries)) {
     const std::string name(program);
+    const std::string shownPath = Escaped(path);
     for (const HolidayLineWarning& warning : CheckHolidayLines(*read, table)) {
-      std::fprintf(stderr, "%s: %s:%zu: %s\n", name.c_str(), path.c_str(), warning.line,
+      std::fprintf(stderr, "%s: %s:%zu: %s\n", name.c_str(), shownPath.c_str(), warning.line,
                    warning.message.c_str());
     }
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "calendar/quoted.h"
+
 namespace calsheet::options {
 namespace {
 
@@ -12,10 +14,6 @@ constexpr std::size_t ColumnGap = 2;
 // A spelling wider than this puts its meaning on the lines below it, so that one long option
 // does not squeeze every meaning into a narrow column.
 constexpr std::size_t WidestSpellingInColumn = 28;
-
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
-}
 
 std::vector<std::string_view> Choices(std::string_view value) {
   std::vector<std::string_view> choices;
@@ -58,7 +56,48 @@ std::vector<std::string> Wrapped(std::string_view text, std::size_t width) {
   return lines;
 }
 
+std::optional<std::int32_t> WholeNumber(std::string_view digits, const NumberLimits& limits) {
+  if (digits.empty() || digits.size() > limits.digits) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char digit : digits) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    value = value * 10 + (digit - '0');
+  }
+  if (value < limits.least || value > limits.most) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::array<std::int32_t, 2>> Numbers(std::string_view value,
+                                                   const NumberLimits& limits) {
+  const std::size_t split = limits.form == NumberForm::Pair   ? value.find_first_of("xX")
+                            : limits.form == NumberForm::Span ? value.find(':')
+                                                              : std::string_view::npos;
+  if (limits.form == NumberForm::Pair && split == std::string_view::npos) return std::nullopt;
+  const auto first = WholeNumber(value.substr(0, split), limits);
+  if (!first) return std::nullopt;
+  if (limits.form == NumberForm::One) return std::array{*first, 0};
+  const auto second =
+      split == std::string_view::npos ? first : WholeNumber(value.substr(split + 1), limits);
+  if (!second || (limits.form == NumberForm::Span && *first > *second)) return std::nullopt;
+  return std::array{*first, *second};
+}
+
 }  // namespace
+
+std::string WithLimits(std::string_view text, const NumberLimits& limits) {
+  std::string shown(text);
+  if (const std::size_t at = shown.find("{}"); at != std::string::npos) {
+    shown.replace(at, 2, std::to_string(limits.least) + " to " + std::to_string(limits.most));
+  }
+  return shown;
+}
+
+std::variant<std::array<std::int32_t, 2>, UsageError> ReadNumbers(const OptionText& text,
+                                                                  std::string_view value) {
+  if (auto numbers = Numbers(value, text.numbers)) return *numbers;
+  return UsageError{"bad " + std::string(text.numbers.noun) + " " + Quoted(value) + ": expected " +
+                    WithLimits(text.numbers.expected, text.numbers)};
+}
 
 std::variant<std::vector<FoundOption>, UsageError> ReadOptionTexts(
     std::span<const std::string_view> arguments, std::span<const OptionText> texts) {
@@ -116,7 +155,8 @@ std::string OptionsHelp(std::span<const OptionText> texts) {
   std::string help;
   for (const OptionText& text : texts) {
     std::string line = std::string(Indent, ' ') + Spelled(text);
-    const std::vector<std::string> meaning = Wrapped(text.meaning, HelpWidth - meaningStart);
+    const std::vector<std::string> meaning =
+        Wrapped(WithLimits(text.meaning, text.numbers), HelpWidth - meaningStart);
     std::size_t first = 0;
     if (line.size() + ColumnGap <= meaningStart) {
       line.resize(meaningStart, ' ');

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "app/options/exit_status.h"
+
 namespace calsheet::options {
 
 bool StandardOutput::Write(std::string_view text) {
@@ -22,11 +24,11 @@ int StandardOutput::Finish(std::string_view program) {
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) error_ = errno != 0 ? errno : EIO;
   }
-  if (error_ == 0) return 0;
+  if (error_ == 0) return ExitSuccess;
   const std::string line =
       std::string(program) + ": cannot write standard output: " + std::strerror(error_) + "\n";
   std::fputs(line.c_str(), stderr);
-  return 1;
+  return ExitFailure;
 }
 
 }  // namespace calsheet::options

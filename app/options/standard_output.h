@@ -12,7 +12,7 @@ class StandardOutput {
   // False once any write has failed; later writes are dropped.
   bool Write(std::string_view text);
   // Flushes. On a failure prints "PROGRAM: cannot write standard output: REASON" on stderr and
-  // gives 1; else 0.
+  // gives ExitFailure; else ExitSuccess.
   int Finish(std::string_view program);
 
  private:

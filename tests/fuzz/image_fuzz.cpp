@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
     file.write(bytes);
   }
-  const ImageFile file = ReadImageFile(path, CanvasSize);
+  const ImageFile file = ReadImageFile(QFile::encodeName(path).toStdString(), CanvasSize);
   fuzz::Check(file.image.isNull() != file.error.isEmpty());
   if (!file.image.isNull()) CheckPicture(BackgroundFromImage(file.image, Background), file.image);
 

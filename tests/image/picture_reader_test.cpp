@@ -24,6 +24,8 @@ using test_pictures::Under;
 class ReadImageFileTest : public ::testing::Test {
  protected:
   QString Path(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+  // A path as the tool hands it over: the bytes of the name.
+  static std::string Bytes(const QString& path) { return QFile::encodeName(path).toStdString(); }
   QTemporaryDir folder_;
 };
 
@@ -34,14 +36,14 @@ TEST_F(ReadImageFileTest, ReadsPngBmpAndJpegByContent) {
     const QString path = Path((std::string(format) + ".picture").c_str());
     ASSERT_TRUE(picture.save(path, format));
     // Only the corner that the canvas shows is decoded.
-    const ImageFile file = ReadImageFile(path, QSize(101, 96));
+    const ImageFile file = ReadImageFile(Bytes(path), QSize(101, 96));
     ASSERT_FALSE(file.image.isNull()) << format << ": " << file.error.toStdString();
     EXPECT_EQ(file.image.size(), QSize(101, 96));
     if (std::string(format) != "jpeg") {
       EXPECT_EQ(file.image.convertToFormat(QImage::Format_RGB32), picture.copy(0, 0, 101, 96))
           << format;
     }
-    const ImageFile whole = ReadImageFile(path, QSize(500, 500));
+    const ImageFile whole = ReadImageFile(Bytes(path), QSize(500, 500));
     EXPECT_EQ(whole.image.size(), picture.size()) << format;
   }
 }
@@ -74,12 +76,14 @@ TEST_F(ReadImageFileTest, ReportsWhatCannotBeUsed) {
     cut.write(bytes.left(bytes.size() / 3));
   }
   for (const char* name : {"missing.png", "notes.png", "cut.png", "picture.gif"}) {
-    const ImageFile file = ReadImageFile(Path(name), QSize(101, 96));
+    const ImageFile file = ReadImageFile(Bytes(Path(name)), QSize(101, 96));
     EXPECT_TRUE(file.image.isNull()) << name;
     EXPECT_FALSE(file.error.isEmpty()) << name;
   }
-  EXPECT_EQ(ReadImageFile(Path("missing.png"), QSize(101, 96)).error, "cannot open the file");
-  EXPECT_EQ(ReadImageFile(Path("picture.gif"), QSize(101, 96)).error,
+  for (const QString& unopened : {Path("missing.png"), folder_.path()}) {
+    EXPECT_EQ(ReadImageFile(Bytes(unopened), QSize(101, 96)).error, "cannot open the file");
+  }
+  EXPECT_EQ(ReadImageFile(Bytes(Path("picture.gif")), QSize(101, 96)).error,
             "not a PNG, BMP or JPEG image (it is GIF)");
 }
 
@@ -108,7 +112,7 @@ TEST_F(ReadImageFileTest, PixelsThatRunLengthCodesSkipTakeTheFirstPaletteColour)
   }
   (void)sink;
 
-  const ImageFile read = ReadImageFile(Path("skipped.bmp"), QSize(101, 96));
+  const ImageFile read = ReadImageFile(Bytes(Path("skipped.bmp")), QSize(101, 96));
   ASSERT_FALSE(read.image.isNull()) << read.error.toStdString();
   const RgbImage picture = BackgroundFromImage(read.image, White);
   ASSERT_EQ(picture.pixels.size(), 101u * 96u);
