@@ -179,6 +179,31 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
   rmdir(folder);
 }
 
+// A holidays file's name is the bytes given, as calsheet-render takes it: a Latin-1 name is read,
+// and names in messages show such bytes and a line feed as \xNN, one line each.
+TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/f\xEAtes.txt";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("02/30  never\n", file);
+  std::fclose(file);
+  const std::string shown = std::string(folder) + "/f\\xEAtes.txt";
+  const ProgramRun read = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
+  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\" marks no day", 0), 0u)
+      << read.err;
+
+  const std::string missing = std::string(folder) + "/line\nfeed\xE9.txt";
+  const ProgramRun unread = Start(CALSHEET_PATH, {"--holidays", missing});
+  EXPECT_EQ(unread.status, 2) << unread.err;
+  EXPECT_EQ(unread.err, "calsheet: cannot open holidays file \"" + std::string(folder) +
+                            "/line\\x0Afeed\\xE9.txt\": No such file or directory\n");
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
 // No display, or one that does not exist: one line with the window system's reason and status 1,
 // where Qt alone would abort after lines of advice.
 TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {

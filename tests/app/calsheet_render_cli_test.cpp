@@ -156,6 +156,64 @@ TEST_F(CalsheetRenderTest, BackgroundIsLaidUnscaledAndTransparencyShowsTheColour
                                                       BackgroundFromImage(small, colour))));
 }
 
+// Names that are not UTF-8 reach open() and rename() as the bytes given, and messages show such
+// bytes as \xNN.
+TEST_F(CalsheetRenderTest, Latin1NamesAreKeptFromTheArgumentsToTheFiles) {
+  const std::string folder = inputs_.path().toStdString() + "/";
+  const auto write = [](const std::string& path, std::string_view bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+  };
+  const std::string holidays = "03/02  Doll festival\n02/30  never\n";
+  write(folder + "f\xEAtes.txt", holidays);
+  write(folder + "plain.txt", holidays);
+  QImage picture(120, 100, QImage::Format_RGB32);
+  picture.fill(qRgb(30, 140, 90));
+  ASSERT_TRUE(picture.save(QString::fromStdString(folder + "plain.png")));
+  ASSERT_EQ(std::rename((folder + "plain.png").c_str(), (folder + "fond\xE9.png").c_str()), 0);
+
+  const ToolRun run =
+      RunTool({"--year", "2024", "--month", "03", "--holidays", folder + "f\xEAtes.txt",
+               "--background", folder + "fond\xE9.png", "-o", "caf\xE9-%Y%m.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The warning names the file as given, its byte escaped.
+  EXPECT_EQ(run.err, "calsheet-render: " + folder +
+                         "f\\xEAtes.txt:2: \"02/30  never\" marks no day in any year\n");
+  const std::string output = work_.path().toStdString() + "/caf\xE9-202403.png";
+  std::string written;
+  if (std::FILE* file = std::fopen(output.c_str(), "rb")) {
+    for (int c; (c = std::fgetc(file)) != EOF;) written.push_back(static_cast<char>(c));
+    std::fclose(file);
+  }
+  ASSERT_FALSE(written.empty()) << WorkFolder().join(' ').toStdString();
+  const SheetCanvas expected =
+      Expected({}, u"2024", u"03", {u"03/02  Doll festival", u"02/30  never"}, White,
+               BackgroundFromImage(picture, White));
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(QByteArray::fromStdString(written), "png"));
+  // Row 90 lies below the grid: the background, not the colour.
+  EXPECT_EQ(decoded.pixel(10, 90) & 0xFFFFFF, 0x1E8C5Au);
+  const QString plain = work_.filePath(QStringLiteral("plain.png"));
+  ASSERT_TRUE(decoded.save(plain));
+  EXPECT_TRUE(FileShows(plain, expected));
+
+  // Listing from the same file, and a missing one named with its byte escaped.
+  const ToolRun listed =
+      RunTool({"--holidays", folder + "f\xEAtes.txt", "--print-holidays", "2024"});
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_EQ(listed.out, "2024-03-02\tDoll festival\n");
+  const ToolRun missing = RunTool({"--holidays", folder + "absent\xE9.txt", "-o", "x.png"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.err, "calsheet-render: cannot open holidays file \"" + folder +
+                             "absent\\xE9.txt\": No such file or directory\n");
+  // QTemporaryDir cannot name these to remove them.
+  for (const std::string& path : {folder + "f\xEAtes.txt", folder + "fond\xE9.png", output}) {
+    EXPECT_EQ(::unlink(path.c_str()), 0) << path;
+  }
+}
+
 TEST_F(CalsheetRenderTest, CountStepsAcrossDecember) {
   const ToolRun run =
       RunTool({"--year", "2024", "--month", "11", "--count", "3", "-o", "%Y-%m.png"});
@@ -268,6 +326,10 @@ TEST_F(CalsheetRenderTest, BadInputExitsTwoWithOneLineAndWritesNothing) {
       {{"--holidays", Input("missing.txt"), "-o", "x.png"}, "cannot open holidays file"},
       {{"--holidays", inputs_.path().toStdString(), "-o", "x.png"}, "holidays file"},
       {{"--holidays", Input("latin1.txt"), "-o", "x.png"}, "is not UTF-8 text"},
+      // A line feed in a path is shown as \x0A, so that the message stays one line.
+      {{"--holidays", Input("line\nfeed.txt"), "-o", "x.png"}, "/line\\x0Afeed.txt\": "},
+      {{"--background", Input("line\nfeed.png"), "-o", "x.png"}, "/line\\x0Afeed.png\": "},
+      {{"-o", "line\nfeed.gif"}, "OUTPUT \"line\\x0Afeed.gif\" must end in"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

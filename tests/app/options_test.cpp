@@ -16,6 +16,17 @@ Command Parse(std::initializer_list<const char*> arguments) {
   return ParseArguments(list);
 }
 
+// The words of a text, one blank between each, so that wrapped help reads as one line.
+std::string Collapsed(std::string_view text) {
+  std::string collapsed;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (collapsed.empty() || collapsed.back() == ' ')) continue;
+    collapsed += blank ? ' ' : c;
+  }
+  return collapsed;
+}
+
 SheetRequest ParseRequest(std::initializer_list<const char*> arguments) {
   const Command command = Parse(arguments);
   if (const auto* error = std::get_if<UsageError>(&command)) ADD_FAILURE() << error->message;
@@ -43,8 +54,8 @@ TEST(ParseArguments, DefaultsAreTheWindowsStartupState) {
 TEST(ParseArguments, EveryOptionInBothSpellings) {
   const SheetRequest request = ParseRequest(
       {"--year", " 24", "--month=-1", "--count", "12000", "--no-outline-digits", "--no-grid",
-       "--outline-grid", "--saturday-red", "--background=bg.jpg", "--background-colour", "#d4D0c8",
-       "--holidays", "--odd name.txt", "--output=%Y/%m.BMP"});
+       "--outline-grid", "--saturday-red", "--background=b\xE9g.jpg", "--background-colour",
+       "#d4D0c8", "--holidays", "--odd n\xE9me.txt", "--output=%Y/%m\xE9.BMP"});
   EXPECT_EQ(request.yearText, u" 24");  // exactly as typed
   EXPECT_EQ(request.monthText, u"-1");
   EXPECT_EQ(request.count, 12000);
@@ -52,10 +63,11 @@ TEST(ParseArguments, EveryOptionInBothSpellings) {
   EXPECT_FALSE(request.options.GridLines);
   EXPECT_TRUE(request.options.OutlineGrid);
   EXPECT_TRUE(request.options.SaturdayRed);
-  EXPECT_EQ(request.backgroundPath, "bg.jpg");
+  // Paths are the bytes given, Latin-1 included.
+  EXPECT_EQ(request.backgroundPath, "b\xE9g.jpg");
   EXPECT_EQ(request.backgroundColour, (Rgb{0xd4, 0xd0, 0xc8}));
-  EXPECT_EQ(request.holidaysPath, "--odd name.txt");
-  EXPECT_EQ(request.output.Text(), "%Y/%m.BMP");
+  EXPECT_EQ(request.holidaysPath, "--odd n\xE9me.txt");
+  EXPECT_EQ(request.output.Text(), "%Y/%m\xE9.BMP");
   EXPECT_EQ(request.format, FileFormat::Bmp);
 }
 
@@ -138,6 +150,12 @@ TEST(ParseArguments, BadUsageNamesTheProblem) {
       {{"-o", "x%.png"}, "holds a %"},
       {{"--count", "2", "-o", "%Y.png"}, "OUTPUT must contain both %Y and %m"},
       {{"--count", "2", "-o", "%%Y%m.png"}, "OUTPUT must contain both %Y and %m"},
+      // Values as given: what is not UTF-8 and every control character as \xNN.
+      {{"--count", "\xE9", "-o", "x.png"}, "bad count \"\\xE9\""},
+      {{"--national", "l\naw", "-o", "x.png"}, "bad value \"l\\x0Aaw\" for --national"},
+      {{"--fr\xE9", "-o", "x.png"}, "unknown option \"--fr\\xE9\""},
+      {{"-o", "a\nb\xE9.jpg"}, "OUTPUT \"a\\x0Ab\\xE9.jpg\" must end in"},
+      {{"-o", "a\n%d.png"}, "OUTPUT \"a\\x0A%d.png\" holds a %"},
   };
   for (const Case& c : cases) {
     const Command command = Parse(c.arguments);
@@ -146,6 +164,47 @@ TEST(ParseArguments, BadUsageNamesTheProblem) {
     EXPECT_NE(message.find(c.message), std::string::npos) << message;
     EXPECT_EQ(message.find('\n'), std::string::npos) << message;
   }
+}
+
+// A numeric option's limits are its row's: the check refuses just outside them, and the message
+// and the help say the same numbers.
+TEST(ParseArguments, EveryNumericRowChecksSaysAndHelpsWithItsOwnLimits) {
+  const std::string help = Collapsed(UsageText());
+  int numeric = 0;
+  for (const options::OptionText& row : OptionTexts()) {
+    const options::NumberLimits& limits = row.numbers;
+    if (limits.form == options::NumberForm::None) continue;
+    ++numeric;
+    SCOPED_TRACE(std::string(row.name));
+    const std::string range = std::to_string(limits.least) + " to " + std::to_string(limits.most);
+    const auto value = [&](std::int32_t number) {
+      const std::string one = std::to_string(number);
+      return limits.form == options::NumberForm::Pair ? one + "x" + one : one;
+    };
+    const auto messageFor = [&](const std::string& given) {
+      const std::vector<std::string_view> arguments{row.name, given, "-o", "%Y%m.png"};
+      const Command command = ParseArguments(arguments);
+      const auto* error = std::get_if<UsageError>(&command);
+      return error == nullptr ? std::string() : error->message;
+    };
+    const std::string bad = "bad " + std::string(limits.noun) + " ";
+    for (const std::int32_t inside : {limits.least, limits.most}) {
+      EXPECT_EQ(messageFor(value(inside)).find(bad), std::string::npos) << value(inside);
+    }
+    for (const std::int32_t outside : {limits.least - 1, limits.most + 1}) {
+      if (outside < 0) continue;  // a sign is refused as any other non-digit
+      const std::string message = messageFor(value(outside));
+      EXPECT_EQ(message.rfind(bad + "\"" + value(outside) + "\": expected ", 0), 0u) << message;
+      EXPECT_NE(message.find(range), std::string::npos) << message;
+    }
+    // The help says the range wherever the row's meaning asks for it.
+    const std::string meaning = Collapsed(options::WithLimits(row.meaning, limits));
+    EXPECT_NE(help.find(meaning), std::string::npos) << meaning;
+    if (row.meaning.find("{}") != std::string_view::npos) {
+      EXPECT_NE(meaning.find(range), std::string::npos) << meaning;
+    }
+  }
+  EXPECT_GE(numeric, 5);  // --count, --scale, --tile, --gap, --print-holidays
 }
 
 TEST(OutputPattern, YearAndMonthComeFromTheCaption) {
