@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 
 #include "calendar/text_encoding.h"
 
@@ -31,6 +30,24 @@ icalproperty* DateProperty(icalproperty_kind kind, const std::chrono::year_month
                 static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
   icalproperty* property = icalproperty_new(kind);
   icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATE_VALUE, digits));
+  return property;
+}
+
+// DTSTAMP from its digits too: icaltime_from_timet_with_zone gives 00000000T000000 from the year
+// 3001 on.
+icalproperty* StampProperty(std::int64_t secondsSince1970) {
+  using namespace std::chrono;
+  const sys_seconds stamp{seconds{secondsSince1970}};
+  const sys_days day = floor<days>(stamp);
+  const year_month_day date{day};
+  const hh_mm_ss time{stamp - day};
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%04d%02u%02uT%02d%02d%02dZ", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                static_cast<int>(time.seconds().count()));
+  icalproperty* property = icalproperty_new(ICAL_DTSTAMP_PROPERTY);
+  icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATETIME_VALUE, digits));
   return property;
 }
 
@@ -79,9 +96,7 @@ std::string IcsWriter::Record(const ListedHoliday& day) {
   const Component event(icalcomponent_new_vevent());
   const std::string uid = EventUid(day, source_.table);
   icalcomponent_add_property(event.get(), icalproperty_new_uid(uid.c_str()));
-  icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
-                                              static_cast<std::time_t>(source_.stampTime), 0,
-                                              icaltimezone_get_utc_timezone())));
+  icalcomponent_add_property(event.get(), StampProperty(source_.stampTime));
   icalcomponent_add_property(event.get(), DateProperty(ICAL_DTSTART_PROPERTY, date));
   // A date of five digits cannot be written: the last day of 9999 lasts a day by its duration.
   if (next.year() <= year{9999}) {

@@ -185,6 +185,23 @@ class FormatsAgreeWithTsv(unittest.TestCase):
             self.assertEqual(event.decoded("DTSTAMP"),
                              datetime.datetime(2026, 1, 1, tzinfo=datetime.timezone.utc))
 
+    def test_every_accepted_source_date_epoch_is_its_own_dtstamp(self):
+        utc = datetime.timezone.utc
+        cases = [
+            ("0", datetime.datetime(1970, 1, 1, tzinfo=utc)),
+            # The first second of 3001, past which a stamp made from a time_t goes to zeros.
+            ("32535216000", datetime.datetime(3001, 1, 1, tzinfo=utc)),
+            ("253402300799", datetime.datetime(9999, 12, 31, 23, 59, 59, tzinfo=utc)),
+        ]
+        for epoch, expected in cases:
+            with self.subTest(epoch=epoch):
+                env = dict(os.environ, SOURCE_DATE_EPOCH=epoch)
+                output = run("--print-holidays", "2026", "--format", "ics", env=env)
+                events = list(ics_calendar(output).walk("VEVENT"))
+                self.assertTrue(events)
+                for event in events:
+                    self.assertEqual(event.decoded("DTSTAMP"), expected)
+
     def test_the_calendar_says_what_it_holds(self):
         calendar = ics_calendar(run("--national", "law", "--print-holidays", "1948:2150",
                                     "--format", "ics"))
