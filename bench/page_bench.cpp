@@ -34,7 +34,8 @@ class YearPage {
   std::span<const std::uint8_t> DrawAndEncode() {
     MonthTexts texts{u"2027", u"01"};
     for (std::int32_t cell = 0; cell < Year.SheetsPerPage(); ++cell) {
-      ResetAndDrawSheet(canvas_, std::nullopt, SheetOptions{}, texts.year, texts.month, holidays_);
+      ResetAndDrawSheet(canvas_, std::nullopt, SheetOptions{}, texts.year, texts.month, holidays_,
+                        memory_);
       page_.Lay(cell, canvas_);
       texts = StepMonthTexts(std::move(texts));
     }
@@ -44,6 +45,7 @@ class YearPage {
 
  private:
   HolidayFields holidays_;
+  DrawingMemory memory_;
   SheetCanvas canvas_;
   SheetPage page_;
   SheetEncoder encoder_;

@@ -79,12 +79,12 @@ void Form1::DrawFromControls() {
       .SaturdayRed = Check4->isChecked(),
   };
   const auto caption =
-      DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), HolidaysInEffect());
+      DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), HolidaysInEffect(), memory_);
   if (caption) setWindowTitle(QString::fromStdU16String(*caption));
   ShowCanvas();
 }
 
-HolidayFields& Form1::HolidaysInEffect() {
+const HolidayFields& Form1::HolidaysInEffect() {
   if (!holidaysRead_ || holidaysRevision_ != List1->Revision()) {
     std::vector<HolidayEntry> entries;
     entries.reserve(List1->Count());

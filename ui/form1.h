@@ -12,6 +12,7 @@
 #include "calendar/date_service.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/national_table.h"
+#include "render/drawing_memory.h"
 #include "render/sheet_canvas.h"
 
 class QAction;
@@ -115,9 +116,8 @@ class Form1 final : public QWidget {
   void AddHolidaysFileActions();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
-  // List1's entries read into fields, again only after the list has changed; with them the
-  // window keeps the law's years it has drawn.
-  HolidayFields& HolidaysInEffect();
+  // List1's entries read into fields, again only after the list has changed.
+  const HolidayFields& HolidaysInEffect();
   void EndProgram();
 
   DateSource today_;
@@ -127,6 +127,9 @@ class Form1 final : public QWidget {
   QString holidaysFolder_;
   SheetCanvas canvas_;
   HolidayFields holidays_;
+  // What drawing remembers for the life of the window: the equinox days stored from drawing to
+  // drawing, the law's years drawn.
+  DrawingMemory memory_;
   std::uint64_t holidaysRevision_ = 0;
   bool holidaysRead_ = false;
 };

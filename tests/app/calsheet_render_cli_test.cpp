@@ -623,8 +623,7 @@ TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
   const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
   SheetCanvas expected(White);
   ResetCanvas(expected, std::nullopt);
-  HolidayFields holidays = ReadHolidayFields(law, NationalTable::Law);
-  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", holidays));
+  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", law, NationalTable::Law));
   EXPECT_TRUE(FileShows(Output("law.png"), expected));
   EXPECT_FALSE(FileShows(Output("law.png"), Expected({}, u"2026", u"09", National())));
 

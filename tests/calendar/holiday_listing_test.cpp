@@ -110,6 +110,26 @@ TEST(HolidayListing, NamesAreCleanedForOneLine) {
   EXPECT_EQ(days[0].names, (std::vector<std::u16string>{u"a b c d e f g"}));
 }
 
+// September 6440 finds no crossing: a listing gives it the autumnal day stored from 6439 (the
+// 18th), as a run of sheets over the same months does, and one that starts at 6440 gives none.
+// A listing before it in the process changes neither.
+TEST(HolidayListing, KeepsTheEquinoxDaysFromYearToYearOfItsOwnRange) {
+  const std::vector<HolidayEntry> autumnal{u"09/SYU*秋分の日"};
+  const auto September6440 = [](const std::vector<ListedHoliday>& days) {
+    std::vector<std::int32_t> marked;
+    for (const ListedHoliday& day : days) {
+      if (day.year == 6440 && day.month == 9) marked.push_back(day.day);
+    }
+    return marked;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first listings" : "after them");
+    EXPECT_EQ(September6440(Listed(autumnal, NationalTable::Table, 6439, 6440)),
+              std::vector<std::int32_t>{18});
+    EXPECT_TRUE(September6440(Listed(autumnal, NationalTable::Table, 6440, 6440)).empty());
+  }
+}
+
 TEST(HolidayListing, StopsAsSoonAsTheSinkDoes) {
   int calls = 0;
   EXPECT_FALSE(ForEachListedHoliday(SortedNationalEntries(), NationalTable::Table, 100, 9999,

@@ -66,7 +66,8 @@ double SecondMonday(std::u16string_view yearText, double month) {
 
 }  // namespace
 
-HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
+HolidayFlags ResolveHolidays(GetKoyomi::StoredDays& equinoxes,
+                             std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText) {
   HolidayFlags flags{};
   const double displayedMonth = NumericValue(monthText);
@@ -75,9 +76,9 @@ HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16stri
     double day = EntryDayNumber(entry);
     const std::u16string_view rule = EntryRuleCode(entry);
     if (rule == VernalEquinoxRule) {
-      day = GetKoyomi::VernalEquinoxDay(YearNumber(yearText));
+      day = equinoxes.VernalEquinoxDay(YearNumber(yearText));
     } else if (rule == AutumnalEquinoxRule) {
-      day = GetKoyomi::AutumnalEquinoxDay(YearNumber(yearText));
+      day = equinoxes.AutumnalEquinoxDay(YearNumber(yearText));
     } else if (rule == SecondMondayRule) {
       day = SecondMonday(yearText, month);
     }

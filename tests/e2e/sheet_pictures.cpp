@@ -87,8 +87,7 @@ RgbImage ExpectedSheet(Rgb colour, const BackgroundPicture& picture, std::u16str
   InitDigitFont();
   SheetCanvas canvas(colour);
   ResetCanvas(canvas, picture);
-  HolidayFields holidays = ReadHolidayFields(entries, national);
-  DrawSheet(canvas, SheetOptions{}, year, month, holidays);
+  DrawSheet(canvas, SheetOptions{}, year, month, entries, national);
   return canvas.ToImage();
 }
 

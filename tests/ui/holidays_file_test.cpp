@@ -146,12 +146,12 @@ class HolidaysFileTest : public QObject {
 
     InitDigitFont();
     SheetCanvas canvas(form.Canvas().BackgroundColour());
-    DrawSheet(canvas, SheetOptions{}, u"2001", u"03", ReadHolidayFields(Entries(kept), national));
+    DrawSheet(canvas, SheetOptions{}, u"2001", u"03", Entries(kept), national);
     QCOMPARE(Shown(form), CanvasImage(canvas));
     // The national holidays are not in it: 7 March is red and so is the equinox day alone.
     SheetCanvas withNational(form.Canvas().BackgroundColour());
-    DrawSheet(withNational, SheetOptions{}, u"2001", u"03",
-              ReadHolidayFields(SortedNationalEntries(national), national));
+    DrawSheet(withNational, SheetOptions{}, u"2001", u"03", SortedNationalEntries(national),
+              national);
     QVERIFY(Shown(form) != CanvasImage(withNational));
   }
 

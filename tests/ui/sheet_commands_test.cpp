@@ -177,6 +177,39 @@ class SheetCommandsTest : public QObject {
     QVERIFY(form.Command4->isEnabled());
   }
 
+  // September 6440 has no crossing in the searched days, so it shows the autumnal day the window
+  // stored last, as an entry naming that day would: the 18th after 6439, the 23rd after the
+  // startup's 2001. Each window keeps its own for its life, whatever another drew meanwhile.
+  void eachWindowKeepsItsOwnEquinoxDays() {
+    Form1 drawing6439(March2001);
+    Form1 fresh(March2001);
+    const auto drawAt = [](Form1& form, std::u16string_view year, std::u16string_view month) {
+      form.Text1->SetText(year);
+      form.Text2->SetText(month);
+      QTest::mouseClick(form.Command4, Qt::LeftButton);
+    };
+    const auto withDay = [](const char16_t* entry) {
+      std::vector<HolidayEntry> entries = NationalEntries();
+      entries.emplace_back(entry);
+      return entries;
+    };
+    const Rgb background = fresh.Canvas().BackgroundColour();
+
+    drawAt(drawing6439, u"6439", u"09");
+    drawAt(drawing6439, u"6440", u"09");
+    drawAt(fresh, u"6440", u"09");
+    QCOMPARE(Shown(drawing6439),
+             Expected(background, std::nullopt, u"6440", u"09", withDay(u"09/18  stored")));
+    QCOMPARE(Shown(fresh),
+             Expected(background, std::nullopt, u"6440", u"09", withDay(u"09/23  stored")));
+
+    // Still the window's own after the other window stored another day.
+    drawAt(fresh, u"2012", u"09");
+    drawAt(drawing6439, u"6440", u"09");
+    QCOMPARE(Shown(drawing6439),
+             Expected(background, std::nullopt, u"6440", u"09", withDay(u"09/18  stored")));
+  }
+
   void copyPutsTheCanvasItself() {
     QGuiApplication::clipboard()->setText(u"old"_qs);
     Form1 form(March2001);
