@@ -32,7 +32,7 @@ class RenderRunTest : public ::testing::Test {
     request.monthText = u"09";
     request.count = count;
     request.format = FileFormat::Bmp;
-    request.outputPattern = Utf8ToUtf16((folder_ / "%Y-%m.bmp").string());
+    request.output = std::get<OutputPattern>(OutputPattern::Read((folder_ / "%Y-%m.bmp").string()));
     EXPECT_EQ(RenderSheets(request, {}).exitStatus, ExitWritten);
     std::ifstream file(folder_ / "6440-09.bmp", std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
