@@ -17,6 +17,7 @@
 #include "ui/option_box.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_drops.h"
 
 namespace calsheet {
@@ -150,6 +151,7 @@ void Form1::BuildControls() {
   }
 
   AcceptWindowDrops(*this);
+  MakeAccessible(*this);
 
   Command7->setDefault(true);
   Picture1->setFocus(Qt::OtherFocusReason);
