@@ -19,6 +19,7 @@
 #include "ui/sorted_list_box.h"
 #include "ui/system_colours.h"
 #include "ui/text_box.h"
+#include "ui/window_accessibility.h"
 
 namespace calsheet {
 
@@ -81,6 +82,7 @@ void Form1::DrawFromControls() {
   const auto caption =
       DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), HolidaysInEffect(), memory_);
   if (caption) setWindowTitle(QString::fromStdU16String(*caption));
+  DescribeSheet(*this, caption);
   ShowCanvas();
 }
 

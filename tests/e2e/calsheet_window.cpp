@@ -76,7 +76,12 @@ Environment CalsheetTest::ProgramEnvironment(Environment environment) const {
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_.string());
   // No session bus on this desktop. Without an address libdbus tries to launch one and leaks
   // in that failure path; a socket that does not exist fails at once and cleanly.
-  environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + Scratch("no-bus").string());
+  const bool busGiven = std::ranges::any_of(environment, [](const std::string& variable) {
+    return variable.starts_with("DBUS_SESSION_BUS_ADDRESS=");
+  });
+  if (!busGiven) {
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + Scratch("no-bus").string());
+  }
   return environment;
 }
 
@@ -149,11 +154,14 @@ void CalsheetWindowTest::StartWindowManager(const std::string& kind) {
   windowManager_ = desktop_->StartWindowManager(kind, ScratchFolder());
 }
 
-void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments) {
+void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments,
+                                       const Environment& extra) {
   const std::string before = CaptionOfToday();
   std::vector<std::string> argv{CALSHEET_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  StartProcess(desktop_->ClientEnvironment(), argv);
+  Environment environment = desktop_->ClientEnvironment();
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  StartProcess(environment, argv);
   // Polled rather than waited for in xdotool, so that a program that dies early fails the test
   // at once, with what it wrote.
   std::vector<WindowId> windows;

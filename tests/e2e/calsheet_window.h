@@ -67,8 +67,9 @@ class CalsheetWindowTest : public CalsheetTest {
   void TearDown() override;
 
   // Returns once the window is shown under the caption of today's month and has the focus.
-  // With `arguments` after the program's name.
-  void StartCalsheet(const std::vector<std::string>& arguments = {});
+  // With `arguments` after the program's name and `extra` in its environment.
+  void StartCalsheet(const std::vector<std::string>& arguments = {},
+                     const Environment& extra = {});
   // A window manager of this kind (openbox, xfwm4) on the display, before the program starts.
   void StartWindowManager(const std::string& kind);
 
