@@ -17,6 +17,7 @@
 namespace calsheet::e2e {
 
 using namespace calsheet::test;
+
 namespace {
 
 std::string Text(Rgb colour) {

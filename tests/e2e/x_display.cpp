@@ -13,6 +13,7 @@
 namespace calsheet::e2e {
 
 using namespace calsheet::test;
+
 namespace {
 
 // Xlib's default handler ends the process on any protocol error, such as reading a window that
