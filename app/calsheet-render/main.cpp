@@ -8,6 +8,7 @@
 #include "app/calsheet-render/holiday_print.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
+#include "app/calsheet-render/stop_cleanup.h"
 #include "app/options/program_answer.h"
 #include "app/options/standard_output.h"
 #include "calendar/national_table.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "calsheet-render: warning: %s\n", warning.c_str());
   }
   InitDigitFont();
+  CleanUpOnStop();
   const RunOutcome outcome = RenderSheets(request, Today());
   if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
   return ExitWritten;

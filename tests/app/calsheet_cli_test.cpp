@@ -1,8 +1,5 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -20,13 +17,6 @@ struct ProgramRun {
   std::string out;
   std::string err;
 };
-
-std::string Slurp(std::FILE* file) {
-  std::string text;
-  std::rewind(file);
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  return text;
-}
 
 // Where the child's standard output goes.
 enum class Out { File, Full, Closed };
@@ -40,53 +30,22 @@ struct Launch {
 // application object would fail, so a printed answer proves that none was made.
 ProgramRun Start(const std::string& program, const std::vector<std::string>& arguments,
                  const Launch& launch = {}) {
-  std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string entry = *variable;
+  calsheet::test::Environment environment{"QT_QPA_PLATFORM=xcb"};
+  for (const std::string& entry : calsheet::test::InheritedEnvironment()) {
     if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
         !entry.starts_with("QT_QPA_PLATFORM=")) {
       environment.push_back(entry);
     }
   }
   environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words{program};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ProgramRun run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  switch (launch.out) {
-    case Out::File:
-      posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-      break;
-    case Out::Full:
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-      break;
-    case Out::Closed:
-      posix_spawn_file_actions_addclose(&actions, 1);
-      break;
-  }
-  posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-  pid_t child = -1;
-  int status = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0 &&
-      waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.status = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = Slurp(out);
-  run.err = Slurp(err);
-  std::fclose(out);
-  std::fclose(err);
-  return run;
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  calsheet::test::Redirections redirections;
+  if (launch.out == Out::Full) redirections.stdoutPath = "/dev/full";
+  redirections.stdoutClosed = launch.out == Out::Closed;
+  const calsheet::test::ToolResult result =
+      calsheet::test::RunTool(argv, environment, redirections);
+  return {result.ExitStatus(), result.out, result.err};
 }
 
 TEST(CalsheetCommandLine, HelpNeedsNoDisplay) {

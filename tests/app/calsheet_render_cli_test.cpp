@@ -600,19 +600,13 @@ TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn
 TEST_F(CalsheetRenderTest, EveryFormatReportsAFailedWrite) {
   for (const char* format : {"tsv", "csv", "json", "ics"}) {
     SCOPED_TRACE(format);
-    const pid_t child = fork();
-    if (child == 0) {
-      const int full = ::open("/dev/full", O_WRONLY);
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (full < 0 || null < 0 || ::dup2(full, 1) < 0 || ::dup2(null, 2) < 0) _exit(127);
-      ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999",
-              "--format", format, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    test::Redirections full = Redirections();
+    full.stdoutPath = "/dev/full";
+    full.stderrPath = "/dev/null";
+    const test::ToolResult run =
+        test::RunTool({CALSHEET_RENDER_PATH, "--print-holidays", "100:9999", "--format", format},
+                      test::InheritedEnvironment(), full);
+    EXPECT_EQ(run.ExitStatus(), 1);
   }
 }
 
@@ -705,26 +699,23 @@ TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
 // A reader that stops early ends the listing through SIGPIPE, as with any other tool: no message.
 TEST_F(CalsheetRenderTest, ListingIntoAClosedPipeEndsQuietly) {
   int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);  // the child gets only its end, as fd 1
   const std::string err = Input("stderr.txt");
-  const pid_t child = fork();
-  if (child == 0) {
-    const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (errFile < 0 || ::dup2(pipeEnds[1], 1) < 0 || ::dup2(errFile, 2) < 0) _exit(127);
-    ::close(pipeEnds[0]);
-    // As a shell starts a pipeline's commands, whatever the test runner does with the signal.
-    std::signal(SIGPIPE, SIG_DFL);
-    ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999", nullptr);
-    _exit(127);
-  }
+  // Started as a shell starts a pipeline's commands, whatever the test runner does with SIGPIPE.
+  test::Redirections intoPipe = Redirections();
+  intoPipe.stderrPath = err;
+  intoPipe.passedFd = pipeEnds[1];
+  intoPipe.passedFdInChild = 1;
+  test::Child child({CALSHEET_RENDER_PATH, "--print-holidays", "100:9999"},
+                    test::InheritedEnvironment(), intoPipe);
   ::close(pipeEnds[1]);
   char first[11] = {};
   EXPECT_EQ(::read(pipeEnds[0], first, 10), 10);
   EXPECT_STREQ(first, "0100-01-01");
   ::close(pipeEnds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  const std::optional<int> status = child.WaitForEnd(test::Patience);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGPIPE) << *status;
   EXPECT_EQ(ReadAll(err), "");
 }
 

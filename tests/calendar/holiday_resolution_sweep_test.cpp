@@ -86,9 +86,10 @@ TEST_F(ResolveHolidaysSweep, EveryMonthOfTwoCenturiesWithTheNationalTable) {
 }
 
 TEST_F(ResolveHolidaysSweep, OddYearAndMonthTexts) {
-  const std::u16string years[] = {u"2024",  u"0100",   u"100",   u"99",    u"9999",   u"10000",
-                                  u"",      u"2024.5", u"+2024", u" 2024", u"2e3",    u"abc",
-                                  u"02024", u"1e400",  u"-2024", u"2023",  u"0002023"};
+  const std::u16string years[] = {
+      u"2024",    u"0100",    u"100",      u"99",    u"9999",  u"10000",  u"",      u"2024.5",
+      u"+2024",   u" 2024",   u"2e3",      u"abc",   u"02024", u"1e400",  u"-2024", u"2023",
+      u"0002023", u"2 0 2 4", u"2.0245e3", u"2024x", u"2e",    u"\t99\n", u"-0"};
   const std::u16string months[] = {u"1",   u"01",  u"03", u"0", u"13", u"-1", u"3.0", u" 3",
                                    u"2.5", u"1e1", u"",   u"x", u"12", u"9",  u"+6",  u"6e0"};
   for (const std::u16string& year : years) {

@@ -74,6 +74,7 @@ Environment CalsheetTest::ProgramEnvironment(Environment environment) const {
   }
   // The toolkit wants a private runtime folder; the scratch folder is one (mode 0700).
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_.string());
+  for (std::string& settings : OwnSettings(scratch_)) environment.push_back(std::move(settings));
   // No session bus on this desktop. Without an address libdbus tries to launch one and leaks
   // in that failure path; a socket that does not exist fails at once and cleanly.
   const bool busGiven = std::ranges::any_of(environment, [](const std::string& variable) {

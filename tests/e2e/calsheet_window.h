@@ -10,11 +10,13 @@
 
 #include "render/rgb.h"
 #include "render/rgb_image.h"
-#include "tests/e2e/child_process.h"
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/x_display.h"
+#include "tests/support/child_process.h"
 
 namespace calsheet::e2e {
+
+using namespace calsheet::test;
 
 // The program itself on a display of the test's own, with a scratch folder; what it writes on
 // stderr is shown when the test fails.

@@ -21,7 +21,7 @@ constexpr const char* KeyDelayMs = "40";
 Environment ToolEnvironment(const std::string& display) {
   Environment environment{"DISPLAY=" + display};
   for (const char* name :
-       {"PATH", "HOME", "TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+       {"PATH", "TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name))
       environment.push_back(std::string(name) + '=' + value);
   }

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/child_process.h"
 #include "tests/e2e/x_display.h"
+#include "tests/support/child_process.h"
 
 namespace calsheet::e2e {
+
+using namespace calsheet::test;
 
 // Polls until the condition holds; false when the deadline came first.
 bool WaitUntil(const std::function<bool()>& condition, Clock::duration patience = Patience);

@@ -145,7 +145,7 @@ Environment WaylandSession::ClientEnvironment() const {
       "XDG_RUNTIME_DIR=" + runtimeFolder_.string(),
   };
   for (const char* name :
-       {"HOME", "TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+       {"TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name))
       environment.push_back(std::string(name) + '=' + value);
   }

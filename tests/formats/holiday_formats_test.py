@@ -14,6 +14,8 @@ import unittest
 import icalendar
 
 RENDER = sys.argv.pop(1)
+# The tool's settings folder, of this test's own.
+SETTINGS = tempfile.TemporaryDirectory()
 
 # Names that each format must carry through: separators of the formats, escapes, a tab (listed as
 # a blank), and names long enough to fold in iCalendar with 4-byte characters at every offset
@@ -33,6 +35,8 @@ CUSTOM_LINES = [
 
 
 def run(*arguments, env=None):
+    home = SETTINGS.name
+    env = dict(env or os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
     done = subprocess.run([RENDER, *arguments], capture_output=True, check=False, env=env)
     if done.returncode != 0:
         raise AssertionError("%s: exit %d: %s" % (arguments, done.returncode, done.stderr))

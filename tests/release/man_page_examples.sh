@@ -6,8 +6,10 @@
 set -euo pipefail
 page=$1 bin=$2 picture=$3
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/own_settings.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+own_settings "$folder/home"
 cp "$picture" "$folder/photo.jpg"
 
 # The code blocks of the EXAMPLES section (indented beyond its text), each a script of its own.

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "form_test_support.h"
+#include "tests/support/form_input.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
@@ -29,13 +30,6 @@ void Select(SortedListBox& list, const QStringList& texts) {
     QVERIFY2(found.size() == 1, qPrintable(text));
     found.front()->setSelected(true);
   }
-}
-
-void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
-  form.Text3->SetText(month.toStdU16String());
-  form.Text4->SetText(day.toStdU16String());
-  form.Text5->SetText(comment.toStdU16String());
-  QTest::mouseClick(form.Command6, Qt::LeftButton);
 }
 
 }  // namespace

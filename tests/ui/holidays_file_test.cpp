@@ -23,6 +23,7 @@
 #include "calendar/national_table.h"
 #include "form_test_support.h"
 #include "modal_answer.h"
+#include "tests/support/form_input.h"
 #include "ui/holidays_file_dialog.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
@@ -100,13 +101,6 @@ struct ChosenPath {
   QString path;
   std::vector<HolidaysFileDialog> purposes;
 };
-
-void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
-  form.Text3->SetText(month.toStdU16String());
-  form.Text4->SetText(day.toStdU16String());
-  form.Text5->SetText(comment.toStdU16String());
-  form.Command6_Click();
-}
 
 const QStringList Unusual{
     u"12/24  Christmas Eve with the family, a comment longer than the list is wide"_qs,

@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "form_test_support.h"
+#include "tests/support/form_input.h"
+#include "tests/support/rgb_image_of.h"
 #include "ui/background_box.h"
 #include "ui/text_box.h"
 
@@ -30,12 +32,6 @@ QImage Pattern(int width, int height, QImage::Format format = QImage::Format_RGB
   return image.convertToFormat(format);
 }
 
-void Offer(const QString& format, const QByteArray& bytes) {
-  auto* data = new QMimeData;
-  data->setData(format, bytes);
-  QGuiApplication::clipboard()->setMimeData(data);
-}
-
 void OfferImage(const QImage& image) {
   auto* data = new QMimeData;
   data->setImageData(image);
@@ -44,18 +40,8 @@ void OfferImage(const QImage& image) {
 
 // The canvas that a paste of `image` must give: its top-left part, the background elsewhere.
 RgbImage TopLeftOf(const QImage& image) {
-  RgbImage picture;
-  picture.width = std::min(image.width(), SheetCanvas::Width);
-  picture.height = std::min(image.height(), SheetCanvas::Height);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      picture.pixels.push_back(Rgb{static_cast<std::uint8_t>(qRed(pixel)),
-                                   static_cast<std::uint8_t>(qGreen(pixel)),
-                                   static_cast<std::uint8_t>(qBlue(pixel))});
-    }
-  }
-  return picture;
+  return RgbImageOf(image.copy(0, 0, std::min(image.width(), SheetCanvas::Width),
+                               std::min(image.height(), SheetCanvas::Height)));
 }
 
 QImage ClipboardPicture(const QString& format) {
