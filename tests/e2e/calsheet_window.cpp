@@ -1,5 +1,8 @@
 #include "tests/e2e/calsheet_window.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,12 +54,15 @@ std::string CaptionOfToday() {
 }
 
 void CalsheetTest::SetUp() {
+  // The window's process outlives the command that started it when it serves a copy; orphaned,
+  // it becomes this process's child, so that the test can wait for its end and end it.
+  if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw HarnessError("cannot become a subreaper");
   scratch_ = MakeScratchFolder();
   windowColour_ = ToolkitWindowColour();
 }
 
 void CalsheetTest::TearDown() {
-  calsheet_.Kill();
+  StopCalsheet();
   if (HasFailure()) {
     const std::string log = FileText(Scratch("calsheet.log"));
     if (!log.empty()) std::cerr << "calsheet wrote on stderr:\n" << log << '\n';
@@ -97,8 +103,8 @@ void CalsheetTest::TakeStartCaption(const std::string& caption, const std::strin
   startMonth_.assign(startCaption_.begin() + 5, startCaption_.end());
 }
 
-::testing::AssertionResult CalsheetTest::EndsNormally() {
-  const auto status = calsheet_.WaitForEnd(Patience);
+::testing::AssertionResult CalsheetTest::EndsNormally(Child& process) {
+  const auto status = process.WaitForEnd(Patience);
   if (!status) return ::testing::AssertionFailure() << "calsheet still runs";
   if (!ExitedWithZero(*status)) {
     return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
@@ -106,11 +112,34 @@ void CalsheetTest::TakeStartCaption(const std::string& caption, const std::strin
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult CalsheetTest::StillRuns() {
-  if (const auto status = calsheet_.Ended()) {
+::testing::AssertionResult CalsheetTest::StillRuns(Child& process) {
+  if (const auto status = process.Ended()) {
     return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CalsheetTest::LeavesTheWindowsProcessServing() {
+  if (auto ended = EndsNormally(); !ended) return ended;
+  if (windowPid_ <= 0 || windowPid_ == calsheet_.Pid()) {
+    return ::testing::AssertionFailure() << "the window was shown by the command itself";
+  }
+  int status = 0;
+  const pid_t reaped = waitpid(windowPid_, &status, WNOHANG);
+  if (reaped == windowPid_) {
+    return ::testing::AssertionFailure() << "the window's process " << DescribeStatus(status);
+  }
+  if (reaped != 0) {
+    return ::testing::AssertionFailure() << "the window's process ended with the command";
+  }
+  windowProcess_ = Child(windowPid_);
+  return ::testing::AssertionSuccess();
+}
+
+void CalsheetTest::StopCalsheet() {
+  windowProcess_.Kill();
+  // SIGTERM, which the command passes on to an open window.
+  calsheet_.Stop(std::chrono::seconds(2));
 }
 
 CalsheetTest::Copied CalsheetTest::DecodeCopy(const std::string& bmp, const std::string& png) {
@@ -138,7 +167,7 @@ void CalsheetWindowTest::SetUp() {
 
 void CalsheetWindowTest::TearDown() {
   dragSource_.Kill();
-  calsheet_.Kill();
+  StopCalsheet();
   windowManager_.Stop();
   CalsheetTest::TearDown();
   desktop_.reset();
@@ -170,6 +199,7 @@ void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments
     throw HarnessError(std::to_string(windows.size()) + " windows have a month as their caption");
   }
   window_ = windows.front();
+  windowPid_ = desktop_->WindowPid(window_);
   TakeStartCaption(desktop_->WindowName(window_), before);
   desktop_->Focus(window_);
 }

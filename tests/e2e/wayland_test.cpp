@@ -29,7 +29,7 @@ class WaylandTest : public CalsheetTest {
   }
 
   void TearDown() override {
-    calsheet_.Kill();
+    StopCalsheet();
     session_.reset();
     if (HasFailure()) std::cerr << "sway wrote:\n" << FileText(Scratch("sway.log")) << '\n';
     CalsheetTest::TearDown();
@@ -69,6 +69,7 @@ class WaylandTest : public CalsheetTest {
       throw HarnessError(std::to_string(windows.size()) + " windows of calsheet, none focused");
     }
     TakeStartCaption(windows.front().name, before);
+    windowPid_ = windows.front().pid;
     return windows.front();
   }
 
@@ -173,13 +174,13 @@ TEST_F(WaylandTest, DrawsCopiesPastesAndServesTheCopyAfterEsc) {
 
   session_->Key("Escape");
   EXPECT_TRUE(WindowCloses());
-  EXPECT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   copied = ClipboardPictures();
   EXPECT_TRUE(SamePicture(copied.bmp, bare)) << "image/bmp";
   EXPECT_TRUE(SamePicture(copied.png, bare)) << "image/png";
 
   const Child other = TakeClipboard();
-  EXPECT_TRUE(EndsNormally());
+  EXPECT_TRUE(EndsNormally(windowProcess_));
 }
 
 TEST_F(WaylandTest, ServedCopyEndsWithTheSession) {
@@ -187,11 +188,11 @@ TEST_F(WaylandTest, ServedCopyEndsWithTheSession) {
   CopyFromWindow();
   session_->Key("Escape");
   ASSERT_TRUE(WindowCloses());
-  ASSERT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   // The compositor goes away as at the end of a session; how the program ends then is Qt's
   // affair.
   session_.reset();
-  EXPECT_TRUE(calsheet_.WaitForEnd(Patience)) << "calsheet outlived its compositor";
+  EXPECT_TRUE(windowProcess_.WaitForEnd(Patience)) << "calsheet outlived its compositor";
 }
 
 TEST_F(WaylandTest, EscWithoutACopyEndsAtOnce) {
