@@ -121,6 +121,10 @@ void CalsheetTest::TakeStartCaption(const std::string& caption, const std::strin
 
 ::testing::AssertionResult CalsheetTest::LeavesTheWindowsProcessServing() {
   if (auto ended = EndsNormally(); !ended) return ended;
+  return AdoptTheWindowsProcess();
+}
+
+::testing::AssertionResult CalsheetTest::AdoptTheWindowsProcess() {
   if (windowPid_ <= 0 || windowPid_ == calsheet_.Pid()) {
     return ::testing::AssertionFailure() << "the window was shown by the command itself";
   }
@@ -179,21 +183,26 @@ void CalsheetWindowTest::StartWindowManager(const std::string& kind) {
 }
 
 void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments) {
-  const std::string before = CaptionOfToday();
   std::vector<std::string> argv{CALSHEET_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   StartProcess(desktop_->ClientEnvironment(), argv);
+  TakeTheWindow([&] {
+    const auto ended = calsheet_.Ended();
+    return ended ? "calsheet " + DescribeStatus(*ended) + " before its window appeared" : "";
+  });
+}
+
+void CalsheetWindowTest::TakeTheWindow(const std::function<std::string()>& gone) {
+  const std::string before = CaptionOfToday();
   // Polled rather than waited for in xdotool, so that a program that dies early fails the test
   // at once, with what it wrote.
   std::vector<WindowId> windows;
-  std::optional<int> ended;
+  std::string why;
   WaitUntil([&] {
     windows = desktop_->FindWindows("^[0-9]{4}/[0-9]{2}$");
-    return !windows.empty() || (ended = calsheet_.Ended());
+    return !windows.empty() || !(why = gone()).empty();
   });
-  if (ended) {
-    throw HarnessError("calsheet " + DescribeStatus(*ended) + " before its window appeared");
-  }
+  if (!why.empty()) throw HarnessError(why);
   if (windows.empty()) throw HarnessError("no window with a month as its caption appeared");
   if (windows.size() != 1) {
     throw HarnessError(std::to_string(windows.size()) + " windows have a month as their caption");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class CalsheetTest : public ::testing::Test {
   // The command has ended with status 0 while the window's process stays on, serving the copy;
   // from then on windowProcess_ is that process.
   ::testing::AssertionResult LeavesTheWindowsProcessServing();
+  // The window's process still runs after whatever started it has ended; it is windowProcess_
+  // from then on.
+  ::testing::AssertionResult AdoptTheWindowsProcess();
   // Ends the command, which ends its window, and a window's process left on its own.
   void StopCalsheet();
   // Both forms of a copied sheet, from what the clipboard gave for image/bmp and image/png.
@@ -83,6 +87,9 @@ class CalsheetWindowTest : public CalsheetTest {
   // Returns once the window is shown under the caption of today's month and has the focus.
   // With `arguments` after the program's name.
   void StartCalsheet(const std::vector<std::string>& arguments = {});
+  // The same for a program started otherwise (by a shell of the test): `gone` says why no
+  // window will come, and is empty while one may.
+  void TakeTheWindow(const std::function<std::string()>& gone);
   // A window manager of this kind (openbox, xfwm4) on the display, before the program starts.
   void StartWindowManager(const std::string& kind);
 
