@@ -79,8 +79,9 @@ int WaitForTheWindow(pid_t window, int fromWindow) {
   windowPid = 0;
   if (count == 1 && said == Serving) {
     if (isatty(STDERR_FILENO) == 1) {
-      std::fputs("calsheet: the copied sheet stays on the clipboard until something else is copied\n",
-                 stderr);
+      std::fputs(
+          "calsheet: the copied sheet stays on the clipboard until something else is copied\n",
+          stderr);
     }
     return 0;
   }
