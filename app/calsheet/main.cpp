@@ -7,8 +7,10 @@
 
 #include "app/calsheet/application_start.h"
 #include "app/calsheet/command_line.h"
+#include "app/calsheet/window_process.h"
 #include "app/options/exit_status.h"
 #include "app/options/holidays_file.h"
+#include "ui/clipboard_keeper.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -27,6 +29,11 @@ int main(int argc, char* argv[]) {
     }
     holidays = std::move(std::get<std::vector<calsheet::HolidayEntry>>(read));
   }
+
+  // The command waits here until the window has closed; a display that cannot be opened is
+  // reported on the standard error that both processes share, and ends both with status 1.
+  if (const auto status = calsheet::SplitOffTheWindow()) return *status;
+  calsheet::WhenServingWithoutWindow(calsheet::LeaveTheCommand);
 
   const auto application = calsheet::StartApplication(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("calsheet"));

@@ -169,6 +169,14 @@ std::string Desktop::WindowName(WindowId window) const {
   return lines.empty() ? std::string() : lines.front();
 }
 
+pid_t Desktop::WindowPid(WindowId window) const {
+  const ToolResult pid = Run({"xdotool", "getwindowpid", std::to_string(window)});
+  if (!pid.Succeeded()) throw HarnessError("xdotool getwindowpid: " + pid.Describe());
+  const std::vector<std::string> lines = Lines(pid.out);
+  if (lines.empty()) throw HarnessError("the window has no _NET_WM_PID");
+  return static_cast<pid_t>(std::stol(lines.front()));
+}
+
 void Desktop::Focus(WindowId window) const {
   // Without a window manager the input focus is set directly, and the toolkit takes the window
   // as active when the focus arrives; a window manager is asked to activate it.

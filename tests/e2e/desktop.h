@@ -55,6 +55,8 @@ class Desktop {
   // The visible windows whose names match the extended regular expression.
   std::vector<WindowId> FindWindows(const std::string& namePattern) const;
   std::string WindowName(WindowId window) const;
+  // The process that the window's _NET_WM_PID names.
+  pid_t WindowPid(WindowId window) const;
   void Focus(WindowId window) const;
   // Moves the pointer to this place of the screen, pressing or releasing the first button
   // there when asked.

@@ -29,14 +29,14 @@ TEST_F(StartupTest, ShowsTodaysMonthAndCopiesItBeforeAnyPaste) {
   EXPECT_TRUE(SamePicture(copied.bmp, sheet)) << "image/bmp";
   EXPECT_TRUE(SamePicture(copied.png, sheet)) << "image/png";
 
-  // No clipboard manager runs here: the window closes at once, and the process stays to serve
+  // No clipboard manager runs here: the window closes at once, and its process stays to serve
   // the copy until another program takes the clipboard over.
   desktop_->Keys({"alt+q"});
   EXPECT_TRUE(WindowCloses());
-  EXPECT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   EXPECT_TRUE(SamePicture(ClipboardPictures().png, sheet));
   const Child other = TakeClipboard();
-  EXPECT_TRUE(EndsNormally());
+  EXPECT_TRUE(EndsNormally(windowProcess_));
 }
 
 TEST_F(StartupTest, CarriesTheInstalledIconAndFixedSizeHints) {

@@ -36,6 +36,7 @@ class WaylandSession {
     Size size;     // of the window's content, without decorations
     bool focused = false;
     bool fullscreen = false;
+    pid_t pid = 0;  // of the client, as the compositor knows it from its connection
   };
   std::vector<Toplevel> Windows() const;
   // The pixels of the output in a rectangle, as grim takes them; empty when it cannot.
