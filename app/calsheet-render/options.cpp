@@ -36,6 +36,7 @@ enum class Key {
   Scale,
   Tile,
   Gap,
+  NoLabels,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -54,14 +55,16 @@ struct Meaning {
 
 using Row = options::OptionRow<Meaning>;
 
-constexpr std::array<Row, 21> Options{{
+constexpr std::array<Row, 22> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
-    {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
+    {{"--month", "TEXT",
+      "the month box's text, exactly as typed (default: today's month; 01 with --tile and "
+      "--year)"},
      {Key::Month, Sheets}},
     {{"--count", "N",
-      "N sheets of consecutive months (1 to 12000, default 1), stepping the boxes as the "
-      "Exec&Inc button does"},
+      "N sheets of consecutive months (1 to 12000, default 1, or a full page with --tile), "
+      "stepping the boxes as the Exec&Inc button does"},
      {Key::Count, Sheets}},
     {{"--no-outline-digits", "", "no white halo around the day numbers"},
      {Key::NoOutlineDigits, Sheets}},
@@ -91,10 +94,11 @@ constexpr std::array<Row, 21> Options{{
      {Key::Scale, Sheets}},
     {{"--tile", "COLSxROWS",
       "the sheets laid row by row on pages of COLS x ROWS sheets (each 1 to 12), a file a "
-      "page; %Y and %m name a page's first sheet"},
+      "page, each sheet's year and month under it; %Y and %m name a page's first sheet"},
      {Key::Tile, Sheets}},
     {{"--gap", "N", "N pixels between the sheets of a page (0 to 64, default 4)"},
      {Key::Gap, Sheets}},
+    {{"--no-labels", "", "no year and month under the sheets of a page"}, {Key::NoLabels, Sheets}},
     {{"--print-national", "", "print the national holiday entries, one per line"},
      {Key::PrintNational, NationalListing}},
     {{"--print-holidays", "YEARS",
@@ -286,6 +290,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
   std::optional<HolidayNames> names;
   std::optional<std::int32_t> gapPixels;
+  bool haveCount = false;
   for (const auto& option : given) {
     if ((option.key.uses & use) == 0) {
       if (use == Sheets) {
@@ -329,6 +334,7 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
       case Key::Count:
         if (const auto count = ParseWholeNumber(value, 1, MaxCount)) {
           request.count = *count;
+          haveCount = true;
         } else {
           return UsageError{"bad count " + Quoted(value) + ": expected a whole number from 1 to " +
                             std::to_string(MaxCount)};
@@ -389,6 +395,9 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
                             std::to_string(MaxGap)};
         }
         break;
+      case Key::NoLabels:
+        request.labels = false;
+        break;
     }
   }
   if (use == NationalListing) return PrintNational{request.national};
@@ -405,6 +414,11 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
     request.pages->gap = *gapPixels;
   }
+  // A tiled run fills its page, and a year's page starts at its January.
+  if (request.pages) {
+    if (!haveCount) request.count = request.pages->SheetsPerPage();
+    if (request.yearText && !request.monthText) request.monthText = u"01";
+  }
   if (auto problem = PageSizeProblem(request)) return UsageError{std::move(*problem)};
   if (!haveOutput) return UsageError{"missing -o OUTPUT"};
   if (auto problem = OutputPatternProblem(request.outputPattern, request, request.format)) {
@@ -413,6 +427,10 @@ Command ParseArguments(std::span<const std::u16string> arguments) {
   if (request.options.OutlineGrid && !request.options.GridLines) {
     request.warnings.push_back(
         "--outline-grid draws nothing with --no-grid: the halo needs the grid");
+  }
+  if (!request.labels && !(request.pages && request.pages->SheetsPerPage() > 1)) {
+    request.warnings.push_back(
+        "--no-labels changes nothing here: only pages of more than one sheet carry labels");
   }
   return request;
 }
