@@ -99,6 +99,77 @@ TEST(ParseArguments, PagesAndScale) {
   }
 }
 
+// A tiled run fills its page and starts a year's page at January; whatever is given, and every
+// run without --tile, keeps its value.
+TEST(ParseArguments, TiledRunsFillAPageAndLabelIt) {
+  struct Case {
+    std::initializer_list<const char16_t*> arguments;
+    std::optional<std::u16string> year;
+    std::optional<std::u16string> month;
+    std::int32_t count;
+    bool labelled;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {{u"-o", u"x.png"}, std::nullopt, std::nullopt, 1, false, 0},
+      {{u"--year", u"2027", u"-o", u"x.png"}, u"2027", std::nullopt, 1, false, 0},
+      {{u"--year", u"2027", u"--count", u"12", u"-o", u"%Y%m.png"},
+       u"2027",
+       std::nullopt,
+       12,
+       false,
+       0},
+      {{u"--tile", u"4x3", u"-o", u"x.png"}, std::nullopt, std::nullopt, 12, true, 0},
+      {{u"--tile", u"4x3", u"--year", u"2027", u"-o", u"x.png"}, u"2027", u"01", 12, true, 0},
+      {{u"--year", u" 27", u"--tile", u"2x2", u"-o", u"x.png"}, u" 27", u"01", 4, true, 0},
+      {{u"--tile", u"4x3", u"--year", u"2027", u"--month", u"5", u"-o", u"x.png"},
+       u"2027",
+       u"5",
+       12,
+       true,
+       0},
+      {{u"--tile", u"4x3", u"--month", u"05", u"-o", u"x.png"}, std::nullopt, u"05", 12, true, 0},
+      {{u"--tile", u"4x3", u"--count", u"5", u"--year", u"2027", u"-o", u"x.png"},
+       u"2027",
+       u"01",
+       5,
+       true,
+       0},
+      {{u"--count", u"30", u"--tile", u"12x12", u"-o", u"x.png"},
+       std::nullopt,
+       std::nullopt,
+       30,
+       true,
+       0},
+      {{u"--tile", u"12x12", u"-o", u"x.png"}, std::nullopt, std::nullopt, 144, true, 0},
+      {{u"--tile", u"2x1", u"--no-labels", u"-o", u"x.png"},
+       std::nullopt,
+       std::nullopt,
+       2,
+       false,
+       0},
+      // A page of one sheet is that sheet's file, so it has no label to drop.
+      {{u"--tile", u"1x1", u"--year", u"2027", u"-o", u"x.png"}, u"2027", u"01", 1, false, 0},
+      {{u"--tile", u"1x1", u"--no-labels", u"-o", u"x.png"},
+       std::nullopt,
+       std::nullopt,
+       1,
+       false,
+       1},
+      {{u"--no-labels", u"-o", u"x.png"}, std::nullopt, std::nullopt, 1, false, 1},
+  };
+  for (const Case& c : cases) {
+    const SheetRequest request = ParseRequest(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(
+        std::vector<std::u16string>(c.arguments.begin(), c.arguments.end())));
+    EXPECT_EQ(request.yearText, c.year);
+    EXPECT_EQ(request.monthText, c.month);
+    EXPECT_EQ(request.count, c.count);
+    EXPECT_EQ(request.LabelsPages(), c.labelled);
+    EXPECT_EQ(request.warnings.size(), c.warnings);
+  }
+}
+
 TEST(ParseArguments, EmptyBoxTextsAreKept) {
   const SheetRequest request = ParseRequest({u"--year", u"", u"--month=", u"-o", u"x.png"});
   EXPECT_EQ(request.yearText, u"");
