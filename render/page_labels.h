@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "render/glyph.h"
 #include "render/sheet_page.h"
 
 // A sheet's year and month ("2027/01") written on a page in the empty band under the sheet's
@@ -15,12 +14,9 @@ namespace calsheet {
 inline constexpr std::int32_t LabelLeft = 30;
 inline constexpr std::int32_t LabelTop = 84;
 
-// The glyph of a label character: the digit font's own digits and a slash. None for any other.
-const GlyphRows* LabelGlyph(char16_t character);
-
 // Writes `label` in black over the band of the page's sheet `cell`, on a white halo when `halo`
-// (all of the halo before any ink, as a day number's). A character without a glyph keeps its
-// place empty.
+// (all of the halo before any ink, as a day number's). The glyphs are the labels' own: the digit
+// font's digits and a slash; a character without one keeps its place empty.
 void DrawPageLabel(SheetPage& page, std::int32_t cell, std::u16string_view label, bool halo);
 
 }  // namespace calsheet
