@@ -34,11 +34,14 @@ struct PageShape {
 
 const QColor Background(0, 0, 0xC0);
 
-// The run's sheets, 2026/11 to 2027/06, read back from the files written without --tile.
+// The months of the run's sheets, across a December.
+const std::vector<std::string> RunMonths{"2026-11", "2026-12", "2027-01", "2027-02",
+                                         "2027-03", "2027-04", "2027-05", "2027-06"};
+
+// The run's sheets, read back from the files written without --tile.
 std::vector<QImage> ReadSheets(const std::function<QString(const std::string&)>& file) {
   std::vector<QImage> sheets;
-  for (const char* month :
-       {"2026-11", "2026-12", "2027-01", "2027-02", "2027-03", "2027-04", "2027-05", "2027-06"}) {
+  for (const std::string& month : RunMonths) {
     sheets.emplace_back(file(month));
     EXPECT_EQ(sheets.back().size(), QSize(101, 96)) << month;
     sheets.back() = sheets.back().convertToFormat(QImage::Format_RGB32);
@@ -139,8 +142,7 @@ TEST_F(CalsheetRenderTest, PagesHoldTheRunsOwnSheetsAtTheirOffsets) {
       {"no pages, PNG at scale 5", {"--scale", "5"}, "png", true, 1, 1, 0, 5, {505, 480}},
       {"no pages, BMP at scale 16", {"--scale", "16"}, "bmp", false, 1, 1, 0, 16, {1616, 1536}},
   };
-  const std::vector<std::string> months{"2026-11", "2026-12", "2027-01", "2027-02",
-                                        "2027-03", "2027-04", "2027-05", "2027-06"};
+  const std::vector<std::string>& months = RunMonths;
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string extension = c.extension;
@@ -237,8 +239,7 @@ TEST_F(CalsheetRenderTest, LabelledPagesAreTheSheetsWithTheirLabels) {
        {2, 2, 7, 1},
        true},
   };
-  const std::vector<std::string> months{"2026-11", "2026-12", "2027-01", "2027-02",
-                                        "2027-03", "2027-04", "2027-05", "2027-06"};
+  const std::vector<std::string>& months = RunMonths;
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string extension = c.extension;
