@@ -10,6 +10,7 @@
 #include "app/calsheet-render/run_plan.h"
 #include "calendar/quoted.h"
 #include "render/month_sheet.h"
+#include "render/page_labels.h"
 #include "render/sheet_page.h"
 
 namespace calsheet::render_tool {
@@ -109,8 +110,14 @@ std::variant<std::u16string, MonthTexts> Pipeline::Draw(Workbench& bench) {
     auto caption = ResetAndDrawSheet(bench.canvas, batch_.background, batch_.request.options,
                                      texts_.year, texts_.month, batch_.holidays, batch_.memory);
     if (!caption) return texts_;
+    if (bench.page) {
+      bench.page->Lay(static_cast<std::int32_t>(cell), bench.canvas);
+      if (batch_.request.LabelsPages()) {
+        DrawPageLabel(*bench.page, static_cast<std::int32_t>(cell), *caption,
+                      batch_.request.options.OutlineDigits);
+      }
+    }
     if (cell == 0) firstCaption = std::move(*caption);
-    if (bench.page) bench.page->Lay(static_cast<std::int32_t>(cell), bench.canvas);
     if (++sheetsDrawn_ < batch_.count) texts_ = StepMonthTexts(std::move(texts_));
   }
   if (bench.page) bench.page->ClearFrom(static_cast<std::int32_t>(cell));
