@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "calendar/holiday_text.h"
+#include "calendar/holidays_file.h"
 #include "calendar/national_table.h"
 #include "form_test_support.h"
 #include "modal_answer.h"
@@ -331,15 +331,15 @@ class HolidaysFileTest : public QObject {
     saved.Into(editing);
     editing.SaveHolidays();
 
-    auto read = ReadHolidaysFile(QFile::encodeName(saved.path).toStdString());
-    QVERIFY(std::holds_alternative<std::vector<HolidayEntry>>(read));
+    auto read = ReadHolidaysFile(QFile::encodeName(saved.path).toStdString(), NationalTable::Law);
+    QVERIFY(std::holds_alternative<HolidaysFile>(read));
     QStringList readByTheTool;
-    for (const HolidayEntry& entry : std::get<std::vector<HolidayEntry>>(read)) {
+    for (const HolidayEntry& entry : std::get<HolidaysFile>(read).entries) {
       readByTheTool.append(Q(entry));
     }
     QCOMPARE(readByTheTool, Items(*editing.List1));
 
-    Form1 started(March2001, NationalTable::Law, std::get<std::vector<HolidayEntry>>(read));
+    Form1 started(March2001, NationalTable::Law, std::get<HolidaysFile>(read).entries);
     QCOMPARE(Items(*started.List1), Items(*editing.List1));
     Form1 loading(March2001, NationalTable::Law);
     QVERIFY(loading.LoadHolidaysFile(saved.path));
@@ -352,10 +352,10 @@ class HolidaysFileTest : public QObject {
     ChosenPath again(folder.filePath(u"second.txt"_qs));
     again.Into(loading);
     loading.SaveHolidays();
-    auto back = ReadHolidaysFile(QFile::encodeName(again.path).toStdString());
-    QVERIFY(std::holds_alternative<std::vector<HolidayEntry>>(back));
+    auto back = ReadHolidaysFile(QFile::encodeName(again.path).toStdString(), NationalTable::Law);
+    QVERIFY(std::holds_alternative<HolidaysFile>(back));
     QStringList entries;
-    for (const HolidayEntry& entry : std::get<std::vector<HolidayEntry>>(back)) {
+    for (const HolidayEntry& entry : std::get<HolidaysFile>(back).entries) {
       entries.append(Q(entry));
     }
     QCOMPARE(Sorted(entries), Sorted({u"12/31  z"_qs, u"01/02  a"_qs, u"07/3MO*海の日"_qs}));
