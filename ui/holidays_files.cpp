@@ -117,7 +117,7 @@ bool Form1::LoadHolidaysFile(const QString& path) {
     return false;
   }
   const HolidaysFile& file = std::get<HolidaysFile>(read);
-  if (!TakeDespiteFindings(this, title, path, file.findings, QStringLiteral("Load anyway"))) {
+  if (!TakeDespiteFindings(this, path, file.findings, QStringLiteral("&Load anyway"))) {
     return false;
   }
   TakeHolidays(file.entries);

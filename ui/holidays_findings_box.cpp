@@ -29,11 +29,12 @@ QString FindingsList(const QString& fileName, std::span<const HolidayFinding> fi
   return lines.join(u'\n');
 }
 
-bool TakeDespiteFindings(QWidget* parent, const QString& title, const QString& path,
+bool TakeDespiteFindings(QWidget* parent, const QString& path,
                          std::span<const HolidayFinding> findings, const QString& take) {
   if (findings.empty()) return true;
   const QString name = QFileInfo(path).fileName();
-  QMessageBox box(QMessageBox::Warning, title,
+  // A title of its own, apart from the file dialog's that opened it.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Holidays File Findings"),
                   QStringLiteral("Some lines of \"%1\" are not written as holidays are.")
                       .arg(QDir::toNativeSeparators(path)),
                   QMessageBox::NoButton, parent);
@@ -47,9 +48,8 @@ bool TakeDespiteFindings(QWidget* parent, const QString& title, const QString& p
 }
 
 bool OpenDespiteFindings(const std::string& path, std::span<const HolidayFinding> findings) {
-  return TakeDespiteFindings(nullptr, QStringLiteral("calsheet"),
-                             QFile::decodeName(QByteArray::fromStdString(path)), findings,
-                             QStringLiteral("Open anyway"));
+  return TakeDespiteFindings(nullptr, QFile::decodeName(QByteArray::fromStdString(path)), findings,
+                             QStringLiteral("&Open anyway"));
 }
 
 }  // namespace calsheet

@@ -15,11 +15,11 @@ namespace calsheet {
 QString FindingsList(const QString& fileName, std::span<const HolidayFinding> findings);
 
 // Asks whether to take a holidays file's entries despite the findings on its lines, with `take`
-// ("Load anyway") and Cancel, the default. True without asking when there are none.
-bool TakeDespiteFindings(QWidget* parent, const QString& title, const QString& path,
+// ("&Load anyway") and Cancel, the default. True without asking when there are none.
+bool TakeDespiteFindings(QWidget* parent, const QString& path,
                          std::span<const HolidayFinding> findings, const QString& take);
 
-// The same at a start with --holidays, before the window is first shown: "Open anyway", or
+// The same at a start with --holidays, before the window is first shown: "&Open anyway", or
 // Cancel for the national holidays. `path` is as given on the command line.
 bool OpenDespiteFindings(const std::string& path, std::span<const HolidayFinding> findings);
 

@@ -124,7 +124,7 @@ class HolidaysDropTest : public QObject {
   void aDropWithFindingsAsksAsCtrlODoes_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("loads");
-    QTest::newRow("Load anyway") << u"Load anyway"_qs << true;
+    QTest::newRow("Load anyway") << u"&Load anyway"_qs << true;
     QTest::newRow("Cancel") << u"Cancel"_qs << false;
   }
   void aDropWithFindingsAsksAsCtrlODoes() {

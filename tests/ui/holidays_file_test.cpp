@@ -260,7 +260,7 @@ class HolidaysFileTest : public QObject {
     const QImage before = Shown(form);
     ChosenPath chosen(path);
     chosen.Into(form);
-    MessageBoxAnswer box(u"Load anyway"_qs);
+    MessageBoxAnswer box(u"&Load anyway"_qs);
     form.LoadHolidays();
     QCOMPARE(chosen.purposes.front(), HolidaysFileDialog::Load);
     QVERIFY(box.asked);
@@ -282,7 +282,7 @@ class HolidaysFileTest : public QObject {
   void findingsAskBeforeTheListIsReplaced_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("loads");
-    QTest::newRow("Load anyway") << u"Load anyway"_qs << true;
+    QTest::newRow("Load anyway") << u"&Load anyway"_qs << true;
     QTest::newRow("Cancel") << u"Cancel"_qs << false;
     QTest::newRow("Escape") << QString() << false;
   }
@@ -300,7 +300,7 @@ class HolidaysFileTest : public QObject {
     QCOMPARE(form.LoadHolidaysFile(path), loads);
     QVERIFY(box.asked);
     QVERIFY2(box.text.contains(path), qPrintable(box.text));
-    QCOMPARE(box.buttons, (QStringList{u"Load anyway"_qs, u"Cancel"_qs}));
+    QCOMPARE(box.buttons, (QStringList{u"&Load anyway"_qs, u"Cancel"_qs}));
     QCOMPARE(box.defaultButton, u"Cancel"_qs);
     QStringList listed{
         u"doubtful.txt:2: \"03/02 Doll festival\": write two blanks after the date; read as a "
@@ -345,10 +345,10 @@ class HolidaysFileTest : public QObject {
   void theStartAsksWithOpenAnyway() {
     const std::vector<HolidayEntry> lines{u"13/01  x"};
     const std::vector<HolidayFinding> findings = CheckHolidayLines(lines, NationalTable::Table);
-    for (const auto& [answer, opens] : {std::pair{u"Open anyway"_qs, true}, {u"Cancel"_qs, false}}) {
+    for (const auto& [answer, opens] : {std::pair{u"&Open anyway"_qs, true}, {u"Cancel"_qs, false}}) {
       MessageBoxAnswer box(answer);
       QCOMPARE(OpenDespiteFindings("start \xE9.txt", findings), opens);
-      QCOMPARE(box.buttons, (QStringList{u"Open anyway"_qs, u"Cancel"_qs}));
+      QCOMPARE(box.buttons, (QStringList{u"&Open anyway"_qs, u"Cancel"_qs}));
       QCOMPARE(box.defaultButton, u"Cancel"_qs);
       QCOMPARE(box.informativeText, u"start \uFFFD.txt:1: \"13/01  x\": there is no month 13"_qs);
     }
