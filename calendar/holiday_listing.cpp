@@ -13,7 +13,9 @@ namespace calsheet {
 namespace {
 
 bool BreaksALine(char16_t unit) {
-  return unit < u' ' || unit == u'\x7f' || unit == u'\u2028' || unit == u'\u2029';
+  // C1 controls too: U+0085 ends a line for some readers, U+009B starts a terminal sequence.
+  return unit < u' ' || (unit >= u'\x7f' && unit <= u'\x9f') || unit == u'\u2028' ||
+         unit == u'\u2029';
 }
 
 bool IsTableRow(std::u16string_view entry) {

@@ -33,6 +33,7 @@ Form1::Form1(DateSource today, NationalTable national,
   BuildControls();
   ConnectHandlers();
   AddHolidaysFileActions();
+  GreyEntriesThatMarkNoDay();
   Form_Load();
   startHolidays_.reset();
 }

@@ -63,8 +63,9 @@ class Form1 final : public QWidget {
   void TakeBackground(const QImage& picture);
 
   // Ctrl+S and Ctrl+O, also on List1's context menu: List1's entries into a holidays file, and a
-  // holidays file's entries in place of List1's. A file that cannot be written or read is named
-  // in a message box and changes nothing.
+  // holidays file's entries in place of List1's. A file that cannot be written or read, or that
+  // marks no day, is named in a message box and changes nothing; the findings on a file's lines
+  // are shown in a box that asks whether to load it anyway.
   void SaveHolidays();
   void LoadHolidays();
   bool LoadHolidaysFile(const QString& path);
@@ -114,6 +115,7 @@ class Form1 final : public QWidget {
   void BuildControls();
   void ConnectHandlers();
   void AddHolidaysFileActions();
+  void GreyEntriesThatMarkNoDay();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
   // List1's entries read into fields, again only after the list has changed.

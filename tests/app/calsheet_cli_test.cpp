@@ -130,10 +130,21 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
   std::fclose(file);
   const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(run.status, 1) << run.err;
-  const std::string warning = "calsheet: " + path + ":2: ";
+  const std::string warning = "calsheet: " + path + ":2: \"02/30  never\": February has no day 30\n";
   EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
-  EXPECT_NE(run.err.find("marks no day"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("\ncalsheet: cannot open a display: "), std::string::npos) << run.err;
+
+  // A file whose lines mark no day is refused before any display is asked for.
+  file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("buy milk\n", file);
+  std::fclose(file);
+  const ProgramRun refused = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(refused.status, 2) << refused.err;
+  EXPECT_EQ(refused.err, "calsheet: " + path + ":1: \"buy milk\" marks no day in any year\n" +
+                             "calsheet: holidays file \"" + path +
+                             "\" marks no day: write each holiday on a line of its own as MM/DD, "
+                             "two blanks and its name\n");
   std::remove(path.c_str());
   rmdir(folder);
 }
@@ -146,12 +157,14 @@ TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
   const std::string path = std::string(folder) + "/f\xEAtes.txt";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
-  std::fputs("02/30  never\n", file);
+  // A line that marks a day, so the file is read, and one that does not, to be named.
+  std::fputs("02/30  never\n03/03  doll\n", file);
   std::fclose(file);
   const std::string shown = std::string(folder) + "/f\\xEAtes.txt";
   const ProgramRun read = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
-  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\" marks no day", 0), 0u)
+  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\": February has no day 30", 0),
+            0u)
       << read.err;
 
   const std::string missing = std::string(folder) + "/line\nfeed\xE9.txt";
