@@ -64,14 +64,14 @@ std::optional<QImage> DroppedPicture(const QMimeData& data) {
   return ReadOfferedPicture(data, Wanted);
 }
 
-std::optional<QString> DroppedHolidaysText(const QMimeData& data) {
+std::optional<QString> DroppedFile(const QMimeData& data, bool (*is)(const QString&)) {
   for (const QString& path : LocalFiles(data)) {
-    if (IsHolidaysText(path)) return path;
+    if (is(path)) return path;
   }
   return std::nullopt;
 }
 
-enum class Dropped { Nothing, Picture, Holidays };
+enum class Dropped { Nothing, Picture, OfficialList, Holidays };
 
 class WindowDrops final : public QObject {
  public:
@@ -106,15 +106,17 @@ class WindowDrops final : public QObject {
   // read whole to decide.
   Dropped Decided(QEvent::Type type, const QMimeData& data) {
     if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
-    decided_ = MayCarryPicture(data)                      ? Dropped::Picture
-               : DroppedHolidaysText(data).has_value() ? Dropped::Holidays
-                                                          : Dropped::Nothing;
+    decided_ = MayCarryPicture(data)                          ? Dropped::Picture
+               : DroppedFile(data, IsOfficialList).has_value() ? Dropped::OfficialList
+               : DroppedFile(data, IsHolidaysText).has_value() ? Dropped::Holidays
+                                                                : Dropped::Nothing;
     decidedFor_ = &data;
     return decided_;
   }
 
-  // A picture first, by its content, then a text file, which the window loads as Ctrl+O does.
-  // Read again at the drop, which is what the window takes.
+  // A picture first, by its content, then a published list of national holidays, then a text
+  // file, which the window loads as Ctrl+O does. Read again at the drop, which is what the window
+  // takes.
   bool Take(Dropped kind, const QMimeData& data) {
     decidedFor_ = nullptr;
     if (kind == Dropped::Nothing) return false;
@@ -124,10 +126,16 @@ class WindowDrops final : public QObject {
         return true;
       }
     }
-    const std::optional<QString> path = DroppedHolidaysText(data);
-    if (!path) return false;
     // After the drop is answered: the drag's source waits for that answer, and the load may ask
     // the user or name a problem in a box.
+    if (const auto list = DroppedFile(data, IsOfficialList)) {
+      QTimer::singleShot(0, &window_, [window = &window_, file = *list] {
+        window->OfferOfficialList(file);
+      });
+      return true;
+    }
+    const std::optional<QString> path = DroppedFile(data, IsHolidaysText);
+    if (!path) return false;
     QTimer::singleShot(0, &window_, [window = &window_, file = *path] {
       window->LoadHolidaysFile(file);
     });

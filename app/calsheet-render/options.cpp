@@ -37,6 +37,7 @@ enum class Key {
   Tile,
   Gap,
   NoLabels,
+  OfficialList,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -61,7 +62,7 @@ constexpr std::int32_t MaxCount = 12000;
 
 // A numeric option's row holds its limits: its check, its message and its help line come from
 // them.
-constexpr std::array<Row, 22> Options{{
+constexpr std::array<Row, 23> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT",
@@ -88,6 +89,10 @@ constexpr std::array<Row, 22> Options{{
       "the national holidays to start from: the built-in table (the default), or the "
       "holidays of the law in force in each year drawn since 1948"},
      {Key::National, AllUses}},
+    {{"--official-list", "FILE",
+      "with --national law, the government's published list of national holidays (CSV, "
+      "Y/M/D,NAME a line, CP932 or UTF-8) in place of the law for the years it lists"},
+     {Key::OfficialList, Sheets | HolidayListing}},
     {{"--holidays", "FILE",
       "UTF-8 text, one holiday entry per line, in place of the national holidays (an "
       "empty file means no holidays)"},
@@ -250,6 +255,9 @@ bool ApplyToListing(const Option& option, const Numbers& number, Given& given) {
     case Key::Holidays:
       given.request.holidaysPath = std::string(option.value);
       return true;
+    case Key::OfficialList:
+      given.request.officialListPath = std::string(option.value);
+      return true;
     case Key::Format:
       given.format = holiday_formats::ListingFormatNamed(Utf8ToUtf16(option.value)).value();
       return true;
@@ -358,9 +366,16 @@ std::optional<std::string> TakeOutput(std::string_view text, SheetRequest& reque
   return std::nullopt;
 }
 
+// The published list stands in for the law's own days, so it needs the law.
+std::optional<UsageError> OfficialListProblem(const SheetRequest& request) {
+  if (!request.officialListPath || request.national == NationalTable::Law) return std::nullopt;
+  return UsageError{"--official-list goes only with --national law"};
+}
+
 // The sheets asked for, once every option has had its say.
 Command SheetsOf(Given& given) {
   SheetRequest& request = given.request;
+  if (auto problem = OfficialListProblem(request)) return std::move(*problem);
   if (given.gap) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
     request.pages->gap = *given.gap;
@@ -391,9 +406,11 @@ Command ListingOf(const Given& given) {
   if (given.names && national != NationalTable::Law) {
     return UsageError{"--names goes only with --national law"};
   }
+  if (auto problem = OfficialListProblem(given.request)) return std::move(*problem);
   return PrintHolidays{national,        given.request.holidaysPath,
                        given.firstYear, given.lastYear,
-                       given.format,    given.names.value_or(HolidayNames::Law)};
+                       given.format,    given.names.value_or(HolidayNames::Law),
+                       given.request.officialListPath};
 }
 
 }  // namespace
@@ -433,8 +450,8 @@ std::string UsageText() {
   return "Usage:\n"
          "  calsheet-render [OPTION...] -o OUTPUT\n"
          "  calsheet-render [--national TABLE] --print-national\n"
-         "  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS\n"
-         "                  [--format FORMAT] [--names NAMES]\n"
+         "  calsheet-render [--national TABLE] [--official-list FILE] [--holidays FILE]\n"
+         "                  --print-holidays YEARS [--format FORMAT] [--names NAMES]\n"
          "  calsheet-render -h | --help | --version\n"
          "\n"
          "Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it,\n"

@@ -46,13 +46,14 @@ ImageFile ReadBackground(const std::string& path) {
 }  // namespace
 
 RunOutcome RenderSheets(const SheetRequest& request, Date today) {
-  auto entries = RunEntries(request.holidaysPath, request.national);
+  auto entries = RunEntries(request.holidaysPath, request.national, request.officialListPath);
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }
   // Read once for the whole run.
+  RunHolidays& read = std::get<RunHolidays>(entries);
   const HolidayFields holidays =
-      ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
+      ReadHolidayFields(read.entries, request.national, std::move(read.officialList));
 
   BackgroundPicture background;
   if (request.backgroundPath) {

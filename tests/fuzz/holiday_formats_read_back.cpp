@@ -24,6 +24,7 @@ struct ReadDay {
   std::string date;
   std::string names;
   std::optional<bool> national;
+  std::optional<bool> announced;
   bool operator==(const ReadDay&) const = default;
 };
 
@@ -44,7 +45,7 @@ std::optional<std::vector<ReadDay>> ReadTsv(const std::string& bytes) {
     const std::string line = bytes.substr(start, end - start);
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) return std::nullopt;
-    days.push_back({line.substr(0, tab), line.substr(tab + 1), std::nullopt});
+    days.push_back({line.substr(0, tab), line.substr(tab + 1), std::nullopt, std::nullopt});
     start = end + 1;
   }
   return days;
@@ -95,12 +96,14 @@ std::optional<std::vector<std::vector<std::string>>> CsvRecords(const std::strin
 std::optional<std::vector<ReadDay>> ReadCsv(const std::string& bytes) {
   const auto records = CsvRecords(bytes);
   if (!records || records->empty()) return std::nullopt;
-  if ((*records)[0] != std::vector<std::string>{"date", "names", "national"}) return std::nullopt;
+  const std::vector<std::string> header{"date", "names", "national", "announced"};
+  if ((*records)[0] != header) return std::nullopt;
+  const auto flag = [](const std::string& field) { return field == "true" || field == "false"; };
   std::vector<ReadDay> days;
   for (std::size_t i = 1; i < records->size(); ++i) {
     const std::vector<std::string>& r = (*records)[i];
-    if (r.size() != 3 || (r[2] != "true" && r[2] != "false")) return std::nullopt;
-    days.push_back({r[0], r[1], r[2] == "true"});
+    if (r.size() != 4 || !flag(r[2]) || !flag(r[3])) return std::nullopt;
+    days.push_back({r[0], r[1], r[2] == "true", r[3] == "true"});
   }
   return days;
 }
@@ -112,7 +115,10 @@ std::optional<std::vector<ReadDay>> ReadJson(const std::string& bytes) {
   std::vector<ReadDay> days;
   for (const QJsonValue& value : document.array()) {
     const QJsonObject record = value.toObject();
-    if (record.size() != 3 || !record.value(u"national").isBool()) return std::nullopt;
+    if (record.size() != 4 || !record.value(u"national").isBool() ||
+        !record.value(u"announced").isBool()) {
+      return std::nullopt;
+    }
     const QJsonArray array = record.value(u"names").toArray();
     std::string names;
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -121,7 +127,7 @@ std::optional<std::vector<ReadDay>> ReadJson(const std::string& bytes) {
       names += array[i].toString().toStdString();
     }
     days.push_back({record.value(u"date").toString().toStdString(), names,
-                    record.value(u"national").toBool()});
+                    record.value(u"national").toBool(), record.value(u"announced").toBool()});
   }
   return days;
 }
@@ -149,7 +155,7 @@ std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTa
                                     Utf16ToUtf8(NationalTableName(table)) + "@calsheet";
     good = uids.insert(uid).second && uid == expectedUid;
     // A value of blanks alone is read as no value at all.
-    days.push_back({date, summary == nullptr ? "" : summary, std::nullopt});
+    days.push_back({date, summary == nullptr ? "" : summary, std::nullopt, std::nullopt});
   }
   icalcomponent_free(calendar);
   if (!good) return std::nullopt;
@@ -171,7 +177,8 @@ bool ReadsBackTheSame(ListingFormat format, std::span<const ListedHoliday> days,
       names.erase(names.find_last_not_of(' ') + 1);
     }
     expected.push_back({DateText(day), std::move(names),
-                        flagged ? std::optional<bool>(day.national) : std::nullopt});
+                        flagged ? std::optional<bool>(day.national) : std::nullopt,
+                        flagged ? std::optional<bool>(day.announced) : std::nullopt});
   }
   const std::string bytes = Written(format, days, source);
   std::optional<std::vector<ReadDay>> read;
