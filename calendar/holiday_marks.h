@@ -35,7 +35,8 @@ void MarkHolidays(const HolidayFields& holidays, HolidayMemory& memory,
   if (year.calendar == 0 || shownMonth == 0) return;
 
   if (holidays.table == NationalTable::Law) {
-    for (const law::LawDay& day : memory.LawDaysOf(year.calendar, holidays.lawItems, holidays.officialList)) {
+    for (const law::LawDay& day :
+         memory.LawDaysOf(year.calendar, holidays.lawItems, holidays.officialList)) {
       if (day.month == shownMonth) markLaw(std::int32_t{day.day}, day);
     }
   }

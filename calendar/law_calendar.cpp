@@ -50,7 +50,8 @@ LawYears& LawYears::operator=(LawYears&& other) noexcept {
 
 std::span<const LawDay> LawYears::Find(std::int32_t year) {
   auto found = years_.find(year);
-  if (found == years_.end()) found = years_.emplace(year, LawDaysOfYear(year, items_, list_.get())).first;
+  if (found == years_.end())
+    found = years_.emplace(year, LawDaysOfYear(year, items_, list_.get())).first;
   latestYear_ = year;
   latest_ = found->second;
   return latest_;

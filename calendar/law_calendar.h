@@ -101,9 +101,9 @@ class LawYears {
 
   ItemSet Items() const { return items_; }
   const OfficialList* List() const { return list_.get(); }
-  // LawDaysOfYear(year, Items(), List()). The days stay valid until the cache is destroyed or assigned
-  // to; a move hands them on. Inline for the latest year, which a drawing asks for month after
-  // month.
+  // LawDaysOfYear(year, Items(), List()). The days stay valid until the cache is destroyed or
+  // assigned to; a move hands them on. Inline for the latest year, which a drawing asks for month
+  // after month.
   std::span<const LawDay> Of(std::int32_t year) {
     return year == latestYear_ ? latest_ : Find(year);
   }
@@ -112,7 +112,7 @@ class LawYears {
   std::span<const LawDay> Find(std::int32_t year);
 
   ItemSet items_;
-  std::shared_ptr<const OfficialList> list_;  // the days' names live in it
+  std::shared_ptr<const OfficialList> list_;                     // the days' names live in it
   std::unordered_map<std::int32_t, std::vector<LawDay>> years_;  // nodes never move
   std::int32_t latestYear_ = 0;  // a year without days of the law, as latest_ has none
   std::span<const LawDay> latest_;

@@ -34,7 +34,8 @@ bool Form1::OfferOfficialList(const QString& path) {
   if (const auto* problem = std::get_if<law::OfficialListProblem>(&read)) {
     QString text =
         QStringLiteral("The list was not used: %1.").arg(QString::fromStdString(problem->message));
-    if (!problem->findings.empty()) text += QStringLiteral("\n\n") + LeftOut(path, problem->findings);
+    if (!problem->findings.empty())
+      text += QStringLiteral("\n\n") + LeftOut(path, problem->findings);
     ShowProblem(Title, text);
     return false;
   }

@@ -10,8 +10,8 @@
 #include <QMimeData>
 #include <QObject>
 #include <QSize>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -106,10 +106,10 @@ class WindowDrops final : public QObject {
   // read whole to decide.
   Dropped Decided(QEvent::Type type, const QMimeData& data) {
     if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
-    decided_ = MayCarryPicture(data)                          ? Dropped::Picture
+    decided_ = MayCarryPicture(data)                           ? Dropped::Picture
                : DroppedFile(data, IsOfficialList).has_value() ? Dropped::OfficialList
                : DroppedFile(data, IsHolidaysText).has_value() ? Dropped::Holidays
-                                                                : Dropped::Nothing;
+                                                               : Dropped::Nothing;
     decidedFor_ = &data;
     return decided_;
   }
@@ -129,16 +129,14 @@ class WindowDrops final : public QObject {
     // After the drop is answered: the drag's source waits for that answer, and the load may ask
     // the user or name a problem in a box.
     if (const auto list = DroppedFile(data, IsOfficialList)) {
-      QTimer::singleShot(0, &window_, [window = &window_, file = *list] {
-        window->OfferOfficialList(file);
-      });
+      QTimer::singleShot(0, &window_,
+                         [window = &window_, file = *list] { window->OfferOfficialList(file); });
       return true;
     }
     const std::optional<QString> path = DroppedFile(data, IsHolidaysText);
     if (!path) return false;
-    QTimer::singleShot(0, &window_, [window = &window_, file = *path] {
-      window->LoadHolidaysFile(file);
-    });
+    QTimer::singleShot(0, &window_,
+                       [window = &window_, file = *path] { window->LoadHolidaysFile(file); });
     return true;
   }
 

@@ -407,9 +407,12 @@ Command ListingOf(const Given& given) {
     return UsageError{"--names goes only with --national law"};
   }
   if (auto problem = OfficialListProblem(given.request)) return std::move(*problem);
-  return PrintHolidays{national,        given.request.holidaysPath,
-                       given.firstYear, given.lastYear,
-                       given.format,    given.names.value_or(HolidayNames::Law),
+  return PrintHolidays{national,
+                       given.request.holidaysPath,
+                       given.firstYear,
+                       given.lastYear,
+                       given.format,
+                       given.names.value_or(HolidayNames::Law),
                        given.request.officialListPath};
 }
 
