@@ -30,8 +30,8 @@ std::optional<EntryFields> FieldsOf(const HolidayEntry& entry, NationalTable tab
   return fields.entries.front();
 }
 
-// An entry as a warning shows it, one line: control characters are blanks, as in listings, and a
-// line of a megabyte is shown by its start.
+// An entry as a warning shows it, one line: control characters are blanks, as in listings, and a line of a megabyte
+// is shown by its start.
 std::string QuotedEntry(std::u16string_view text) {
   constexpr std::size_t Shown = 40;
   if (text.size() <= Shown) return "\"" + Utf16ToUtf8(CleanedName(text)) + "\"";
@@ -54,9 +54,9 @@ bool IsDigit(char16_t unit) {
 struct MeantDate {
   std::size_t indent = 0;
   std::int32_t month = 0;
-  std::int32_t day = 0;      // for a plain date
-  std::u16string_view rule;  // or the rule's code
-  bool twoDigits = false;    // the month and the day as two digits each
+  std::int32_t day = 0;       // for a plain date
+  std::u16string_view rule;   // or the rule's code
+  bool twoDigits = false;     // the month and the day as two digits each
 };
 
 std::optional<std::int32_t> ReadNumber(std::u16string_view text, std::size_t& at, bool& twoDigits) {
@@ -97,9 +97,8 @@ std::optional<MeantDate> MeantDateOf(std::u16string_view line, NationalTable tab
 
 std::string Written(const MeantDate& meant) {
   const std::u16string month = WholeNumberText(meant.month, 2);
-  return Utf16ToUtf8(
-      month + u"/" +
-      (meant.rule.empty() ? WholeNumberText(meant.day, 2) : std::u16string(meant.rule)));
+  return Utf16ToUtf8(month + u"/" +
+                     (meant.rule.empty() ? WholeNumberText(meant.day, 2) : std::u16string(meant.rule)));
 }
 
 // One line as the kinds below look at it.
@@ -115,8 +114,7 @@ using LineKind = std::optional<LineFinding> (*)(const Line& line);
 std::optional<LineFinding> UnknownRule(const Line& line) {
   const std::optional<std::u16string_view> code = UnknownRuleCode(line.text, line.table);
   if (!code) return std::nullopt;
-  const std::string unknown =
-      TableName(line.table) + std::string(" has no rule ") + QuotedEntry(*code);
+  const std::string unknown = TableName(line.table) + std::string(" has no rule ") + QuotedEntry(*code);
   if (!line.marks) return LineFinding{"marks no day in any year (" + unknown + ")", false, true};
   const EntryFields fields = *FieldsOf(line.text, line.table);
   return LineFinding{unknown + "; read as " + Utf16ToUtf8(WholeNumberText(fields.month, 2)) + "/" +
@@ -141,8 +139,8 @@ std::optional<LineFinding> OutOfRange(const Line& line) {
 
 std::optional<LineFinding> LeadingBlank(const Line& line) {
   if (!line.meant || line.meant->indent == 0) return std::nullopt;
-  return LineFinding{
-      "the line begins with a blank; write " + Written(*line.meant) + " at its start", line.marks};
+  return LineFinding{"the line begins with a blank; write " + Written(*line.meant) + " at its start",
+                     line.marks};
 }
 
 std::optional<LineFinding> OneDigit(const Line& line) {

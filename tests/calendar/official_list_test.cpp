@@ -130,9 +130,11 @@ TEST(OfficialList, AnnouncedDaysAreThoseOfCoveredAndCheckedYears) {
       flagsOf(Listing(SortedNationalEntries(), NationalTable::Table, 2026, 2026, nullptr));
   ASSERT_FALSE(table.empty());
   EXPECT_TRUE(std::ranges::all_of(table, [](const std::string& d) { return d.ends_with(" N-"); }));
-  // A day only an entry marks is not announced; the list's day of rest is, with no entries.
+  // A day only an entry marks is not announced; the list's days of no holiday of the law are,
+  // with no entry of the law at all.
   EXPECT_EQ(Listing({u"05/01  own"}, NationalTable::Law, 2026, 2026, list),
-            (std::vector<std::string>{"2026-05-01 own --", "2026-08-11 休日 NA"}));
+            (std::vector<std::string>{"2026-05-01 own --", "2026-08-11 休日 NA",
+                                      "2026-11-03 記念の日 NA"}));
 }
 
 struct ReadCase {
