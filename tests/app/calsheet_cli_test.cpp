@@ -176,6 +176,41 @@ TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
   rmdir(folder);
 }
 
+// --official-list as calsheet-render takes it, read before a display is needed: only with the
+// law, its bad lines named under the name given (Latin-1 here), a list of no valid line refused.
+TEST(CalsheetCommandLine, TheOfficialListIsReadBeforeTheWindow) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string good = std::string(folder) + "/liste-f\xEAtes.csv";
+  const std::string none = std::string(folder) + "/none.csv";
+  for (const auto& [path, text] :
+       {std::pair{good, "2026/1/1,元日\n2026/2/30,x\n"}, std::pair{none, "2026-01-01,元日\n"}}) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text, file);
+    std::fclose(file);
+  }
+  const ProgramRun table = Start(CALSHEET_PATH, {"--official-list", good});
+  EXPECT_EQ(table.status, 2);
+  EXPECT_EQ(table.err.rfind("calsheet: --official-list goes only with --national law", 0), 0u)
+      << table.err;
+  const ProgramRun read = Start(CALSHEET_PATH, {"--national", "law", "--official-list", good});
+  EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
+  EXPECT_EQ(read.err.rfind("calsheet: " + std::string(folder) +
+                               "/liste-f\\xEAtes.csv:2: no day 2026/2/30 in the years 100-9999\n",
+                           0),
+            0u)
+      << read.err;
+  const ProgramRun refused = Start(CALSHEET_PATH, {"--national", "law", "--official-list", none});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "calsheet: " + none + ":1: not a line of the form Y/M/D,NAME\n" +
+                             "calsheet: official list \"" + none +
+                             "\" holds no line of the form Y/M/D,NAME\n");
+  std::remove(good.c_str());
+  std::remove(none.c_str());
+  rmdir(folder);
+}
+
 // No display, or one that does not exist: one line with the window system's reason and status 1,
 // where Qt alone would abort after lines of advice.
 TEST(CalsheetCommandLine, NoDisplayIsOneLineAndStatusOne) {
