@@ -24,14 +24,6 @@ using namespace calsheet::test;
 
 namespace {
 
-std::unique_ptr<QMimeData> Files(const QStringList& paths) {
-  auto data = std::make_unique<QMimeData>();
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
-  data->setUrls(urls);
-  return data;
-}
-
 // Every pixel differs from its neighbours.
 QImage Pattern(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);

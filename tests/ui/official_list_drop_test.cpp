@@ -38,14 +38,6 @@ std::shared_ptr<const law::OfficialList> ListOf(const QByteArray& bytes) {
   return std::get<law::OfficialListRead>(read).list;
 }
 
-std::unique_ptr<QMimeData> Files(const QStringList& paths) {
-  auto data = std::make_unique<QMimeData>();
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
-  data->setUrls(urls);
-  return data;
-}
-
 DropResult DropAndAnswer(QWidget& target, const QMimeData& data) {
   const DropResult result = DropOn(target, data);
   QCoreApplication::processEvents();
