@@ -49,7 +49,8 @@ grep -q "^cmake -S $tree -B $tree/build -G Ninja -DCALSHEET_WERROR=ON\$" "$log" 
   fail "build/ is not configured with warnings as errors"
 [ "$failures" -eq 0 ] || { echo "-- what scripts/run did:"; cat "$log"; }
 
-# With a display the built program shows its window, from scripts/run's own process.
+# With a display the built program shows its window: the display is the test's own, so the one
+# window with a month as its caption is calsheet's (its window runs in a process of its own).
 Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$scratch/display" 2> /dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
@@ -61,7 +62,7 @@ QT_QPA_PLATFORM=xcb bash "$tree/scripts/run" >> "$log" 2>&1 &
 run=$!
 window=""
 for _ in $(seq 300); do
-  window=$(xdotool search --onlyvisible --pid "$run" 2> /dev/null | head -n 1)
+  window=$(xdotool search --onlyvisible --name '^[0-9]{4}/[0-9]{2}$' 2> /dev/null | head -n 1)
   [ -n "$window" ] || ! kill -0 "$run" 2> /dev/null || { sleep 0.1; continue; }
   break
 done
