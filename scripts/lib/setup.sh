@@ -8,7 +8,7 @@ CALSHEET_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time at-spi2-core python3-pyatspi
   sway wtype wl-clipboard grim
   fonts-ipafont-gothic desktop-file-utils liberfa-dev libical-dev python3-icalendar
-  scdoc man-db appstream bash-completion
+  scdoc man-db appstream bash-completion systemd
 )
 
 # sway refuses to run as root; the end-to-end tests run by root start it as this user instead.
