@@ -16,7 +16,7 @@ CALSHEET_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time at-spi2-core python3-pyatspi
   sway wtype wl-clipboard grim
   desktop-file-utils python3-icalendar
-  man-db appstream bash-completion
+  man-db appstream bash-completion systemd
 )
 
 # The options of every build folder the project's own scripts make: scripts/run and scripts/test
