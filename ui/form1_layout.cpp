@@ -115,9 +115,9 @@ void Form1::BuildControls() {
   Label1[4] = MakeLabel(Frame1, 4, QStringLiteral("C&omment"), {8, 40, 48, 12});
   Label1[3] = MakeLabel(Frame1, 3, QStringLiteral("日(&N)"), {104, 16, 28, 12});
   // A one-off day's year, in the room beside the button; four digits stay whole as in Text1.
-  Text6 = MakeTextBox(Frame1, "Text6", {76, 84, 33, 18}, 4);
+  Text6 = MakeTextBox(Frame1, "Text6", {75, 84, 33, 18}, 4);
   Text6->FitText(QStringLiteral("9999"));
-  Label1[7] = MakeLabel(Frame1, 7, QStringLiteral("年(&R)"), {112, 87, 22, 12});
+  Label1[7] = MakeLabel(Frame1, 7, QStringLiteral("年(&R)"), {109, 87, 27, 12});
 
   // A few words on what each button and option does; the captions stay as they are.
   Command1->setToolTip(QStringLiteral("Copy the sheet to the clipboard"));

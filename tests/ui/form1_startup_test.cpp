@@ -180,7 +180,7 @@ class Form1StartupTest : public QObject {
     row("Text4", "Frame1", {}, {72, 16, 25, 18});
     row("Text5", "Frame1", {}, {8, 56, 121, 18});
     // The one-off day's year, in the room right of the button.
-    row("Text6", "Frame1", {}, {76, 84, 33, 18});
+    row("Text6", "Frame1", {}, {75, 84, 33, 18});
     // Labels that size themselves to their caption keep only their place.
     row("Label1(0)", "Form1", u"年(&Y)"_qs, {48, 8, 0, 0});
     row("Label1(1)", "Form1", u"月(&M)"_qs, {40, 32, 0, 0});
@@ -188,7 +188,7 @@ class Form1StartupTest : public QObject {
     row("Label1(2)", "Frame1", u"月(&T)"_qs, {40, 16, 0, 0});
     row("Label1(4)", "Frame1", u"C&omment"_qs, {8, 40, 0, 0});
     row("Label1(3)", "Frame1", u"日(&N)"_qs, {104, 16, 0, 0});
-    row("Label1(7)", "Frame1", u"年(&R)"_qs, {112, 87, 0, 0});
+    row("Label1(7)", "Frame1", u"年(&R)"_qs, {109, 87, 0, 0});
   }
   void controlsStandWhereTheLayoutPutsThem() {
     QFETCH(QString, name);

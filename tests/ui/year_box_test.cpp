@@ -41,7 +41,7 @@ class YearBoxTest : public QObject {
     QTest::addColumn<qreal>("larger");
     // The year box, and the year box of a one-off custom holiday.
     for (const auto& [box, geometry] :
-         {std::pair{"Text1", QRect(8, 8, 33, 18)}, std::pair{"Text6", QRect(76, 84, 33, 18)}}) {
+         {std::pair{"Text1", QRect(8, 8, 33, 18)}, std::pair{"Text6", QRect(75, 84, 33, 18)}}) {
       for (const char* year : {"2026", "9999"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(box, year)))
             << box << geometry << year << 0.0;
