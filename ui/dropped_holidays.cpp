@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "calendar/bounded_file.h"
 #include "calendar/holiday_text.h"
 #include "calendar/official_list.h"
 
@@ -14,32 +15,27 @@ namespace {
 
 // Read whole while the drag passes over the window, where 4 MiB take under 0.1 s: some 200 000
 // entries, beyond any list a user keeps. Ctrl+O reads a larger file.
-constexpr qint64 LargestHolidaysFile = 4 * 1024 * 1024;
+constexpr std::size_t LargestHolidaysFile = 4 * 1024 * 1024;
 
-std::optional<QByteArray> SmallFileBytes(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || info.size() > LargestHolidaysFile) return std::nullopt;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.read(LargestHolidaysFile + 1);
-  if (bytes.size() > LargestHolidaysFile) return std::nullopt;
-  return bytes;
-}
-
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+// Not a device or a FIFO, which may never end, or never open.
+std::optional<std::string> SmallFileBytes(const QString& path) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
+  auto bytes =
+      ReadBoundedFile(QFile::encodeName(path).toStdString(), "holidays file", LargestHolidaysFile);
+  if (auto* read = std::get_if<std::string>(&bytes)) return std::move(*read);
+  return std::nullopt;
 }
 
 }  // namespace
 
 bool IsHolidaysText(const QString& path) {
   const auto bytes = SmallFileBytes(path);
-  return bytes && std::holds_alternative<std::vector<HolidayEntry>>(ParseHolidays(View(*bytes)));
+  return bytes && std::holds_alternative<std::vector<HolidayEntry>>(ParseHolidays(*bytes));
 }
 
 bool IsOfficialList(const QString& path) {
   const auto bytes = SmallFileBytes(path);
-  return bytes && law::LooksLikeOfficialList(View(*bytes));
+  return bytes && law::LooksLikeOfficialList(*bytes);
 }
 
 }  // namespace calsheet

@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
@@ -27,11 +28,13 @@ namespace {
 
 constexpr QSize Wanted(SheetCanvas::Width, SheetCanvas::Height);
 
+// Regular files only: a FIFO or a device may never open (the drag would hang the window) or
+// never end.
 QStringList LocalFiles(const QMimeData& data) {
   QStringList files;
   if (!data.hasUrls()) return files;
   for (const QUrl& url : data.urls()) {
-    if (url.isLocalFile()) files.append(url.toLocalFile());
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) files.append(url.toLocalFile());
   }
   return files;
 }

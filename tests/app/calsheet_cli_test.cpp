@@ -1,5 +1,6 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -208,6 +209,67 @@ TEST(CalsheetCommandLine, TheOfficialListIsReadBeforeTheWindow) {
                              "\" holds no line of the form Y/M/D,NAME\n");
   std::remove(good.c_str());
   std::remove(none.c_str());
+  rmdir(folder);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::fclose(file);
+}
+
+// A holidays file past 16 MiB, or one that never ends, is refused by both programs with one line
+// naming it and the bound, before any display is looked for; a long one within it is read.
+TEST(CalsheetCommandLine, HolidaysFilesPastTheBoundAreRefusedByBothPrograms) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string large = std::string(folder) + "/large.txt";
+  WriteFile(large, std::string(17 << 20, '\n'));
+  // One line of 10 MB, named in its warning; the line before it marks a day.
+  const std::string longLine = std::string(folder) + "/long.txt";
+  WriteFile(longLine, "12/24  Eve\n02/30  " + std::string(10'000'000, 'x') + "\n");
+  const std::string fifo = std::string(folder) + "/endless";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  struct Program {
+    const char* path;
+    const char* name;
+    std::vector<std::string> arguments;  // after --holidays FILE
+  };
+  for (const Program& p :
+       {Program{CALSHEET_PATH, "calsheet", {}},
+        Program{CALSHEET_RENDER_PATH, "calsheet-render", {"--print-holidays", "2026"}}}) {
+    const std::string name = p.name;
+    const auto holidays = [&p](const std::string& path) {
+      std::vector<std::string> given{"--holidays", path};
+      given.insert(given.end(), p.arguments.begin(), p.arguments.end());
+      return given;
+    };
+    for (const std::string& path : {std::string("/dev/zero"), large, fifo}) {
+      SCOPED_TRACE(name + " " + path);
+      // A writer that stops only when the reader has gone; the shell opens the FIFO, which
+      // waits for the reader, once it runs.
+      calsheet::test::Child writer;
+      if (path == fifo) writer = calsheet::test::Child({"/bin/sh", "-c", "exec /usr/bin/yes > " + fifo}, {});
+      const ProgramRun run = Start(p.path, holidays(path));
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, name + ": holidays file \"" + path + "\" is larger than 16 MiB\n");
+    }
+    SCOPED_TRACE(name + " " + longLine);
+    const ProgramRun run = Start(p.path, holidays(longLine));
+    const std::string warning = name + ": " + longLine + ":2: \"02/30  x";
+    EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err.substr(0, 200);
+    EXPECT_NE(run.err.find("\": February has no day 30\n"), std::string::npos);
+    EXPECT_LT(run.err.size(), 400u);
+  }
+  // calsheet-render lists the day the file marks (calsheet goes on to find no display).
+  const ProgramRun listed =
+      Start(CALSHEET_RENDER_PATH, {"--holidays", longLine, "--print-holidays", "2026"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out, "2026-12-24\tEve\n");
+  for (const std::string& path : {large, longLine, fifo}) std::remove(path.c_str());
   rmdir(folder);
 }
 

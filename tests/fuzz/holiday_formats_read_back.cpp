@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -132,7 +133,21 @@ std::optional<std::vector<ReadDay>> ReadJson(const std::string& bytes) {
   return days;
 }
 
-std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTable table) {
+// Seconds since 1970 of a UTC date-time as libical reads it, worked back from its fields.
+std::optional<std::int64_t> SecondsOf(const icaltimetype& time) {
+  using namespace std::chrono;
+  if (time.is_date || !icaltime_is_utc(time)) return std::nullopt;
+  const year_month_day date{year{time.year}, month{static_cast<unsigned>(time.month)},
+                            day{static_cast<unsigned>(time.day)}};
+  if (!date.ok()) return std::nullopt;
+  return (sys_days{date} + hours{time.hour} + minutes{time.minute} + seconds{time.second})
+      .time_since_epoch()
+      .count();
+}
+
+std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes,
+                                            const holiday_formats::ListingSource& source) {
+  const NationalTable table = source.table;
   icalcomponent* calendar = icalparser_parse_string(bytes.c_str());
   if (calendar == nullptr) return std::nullopt;
   std::vector<ReadDay> days;
@@ -153,7 +168,8 @@ std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTa
     const std::string expectedUid = std::string(date, 4) + std::string(date + 5, 2) +
                                     std::string(date + 8, 2) + "-" +
                                     Utf16ToUtf8(NationalTableName(table)) + "@calsheet";
-    good = uids.insert(uid).second && uid == expectedUid;
+    good = uids.insert(uid).second && uid == expectedUid &&
+           SecondsOf(icalcomponent_get_dtstamp(event)) == source.stampTime;
     // A value of blanks alone is read as no value at all.
     days.push_back({date, summary == nullptr ? "" : summary, std::nullopt, std::nullopt});
   }
@@ -193,7 +209,7 @@ bool ReadsBackTheSame(ListingFormat format, std::span<const ListedHoliday> days,
       read = ReadJson(bytes);
       break;
     case ListingFormat::Ics:
-      read = ReadIcs(bytes, source.table);
+      read = ReadIcs(bytes, source);
       break;
   }
   return read && *read == expected;
