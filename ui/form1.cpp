@@ -32,6 +32,7 @@ Form1::Form1(DateSource today, NationalTable national,
   BuildControls();
   ConnectHandlers();
   AddHolidaysFileActions();
+  AddNationalChoice();
   Form_Load();
   startHolidays_.reset();
 }

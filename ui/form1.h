@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "calendar/date_service.h"
@@ -71,6 +72,13 @@ class Form1 final : public QWidget {
   // replace List1's, blank lines left out, and show at the next drawing.
   void TakeHolidays(std::span<const HolidayEntry> entries);
 
+  // The national list's context menu: List2 gets `table`'s entries and entries are read by it
+  // from now on. List1 follows when it held the old List2's entries; otherwise the user is asked
+  // whether to replace it (Replace, or Keep its entries). The choice is kept in SettingsFile.
+  void SwitchNational(NationalTable table);
+  // The settings file the choice is written to, as bytes; none keeps it for this session only.
+  std::optional<std::string> SettingsFile;
+
   // Where Ctrl+S saves and what Ctrl+O loads, asked in a file dialog; empty when the user
   // cancels. Tests put their own answer here.
   std::function<QString(HolidaysFileDialog)> ChooseHolidaysFile;
@@ -104,6 +112,8 @@ class Form1 final : public QWidget {
   std::array<QLabel*, 7> Label1{};
   QAction* SaveHolidaysAction = nullptr;
   QAction* LoadHolidaysAction = nullptr;
+  QAction* LawTableAction = nullptr;
+  QAction* BuiltInTableAction = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -113,6 +123,8 @@ class Form1 final : public QWidget {
   void BuildControls();
   void ConnectHandlers();
   void AddHolidaysFileActions();
+  void AddNationalChoice();
+  void RememberNational();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
   // List1's entries read into fields, again only after the list has changed; with them the
