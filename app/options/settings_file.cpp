@@ -1,12 +1,13 @@
 #include "app/options/settings_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "calendar/quoted.h"
 #include "calendar/text_encoding.h"
@@ -83,6 +84,27 @@ void ForEachLine(std::string_view text, Each each) {
   }
 }
 
+// The file's bytes into `text`; the errno of a failure, else 0.
+int ReadWholeFile(const std::string& path, std::string& text) {
+  const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return errno;
+  int error = 0;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(file, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;
+      break;
+    }
+  }
+  ::close(file);
+  return error;
+}
+
 }  // namespace
 
 ReadSettings ParseSettings(std::string_view text) {
@@ -115,22 +137,17 @@ std::optional<std::string> SettingsFilePath() {
 Settings ReadSettingsFile(std::string_view program) {
   const auto path = SettingsFilePath();
   if (!path) return {};
+  std::string text;
+  const int error = ReadWholeFile(*path, text);
+  // A folder on the way that is not one holds no file either.
+  if (error == ENOENT || error == ENOTDIR) return {};
   const std::string name(program);
-  std::ifstream file(*path, std::ios::binary);
-  if (!file) {
-    if (errno == ENOENT) return {};
+  if (error != 0) {
     std::fprintf(stderr, "%s: cannot read settings file %s: %s; it is ignored\n", name.c_str(),
-                 Quoted(*path).c_str(), std::strerror(errno));
+                 Quoted(*path).c_str(), std::strerror(error));
     return {};
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) {
-    std::fprintf(stderr, "%s: cannot read settings file %s; it is ignored\n", name.c_str(),
-                 Quoted(*path).c_str());
-    return {};
-  }
-  ReadSettings read = ParseSettings(text.str());
+  ReadSettings read = ParseSettings(text);
   for (const SettingsWarning& warning : read.warnings) {
     std::fprintf(stderr, "%s: %s:%zu: %s\n", name.c_str(), SettingsFileName.data(), warning.line,
                  warning.message.c_str());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,19 +37,52 @@ struct Launch {
   Out out = Out::File;
 };
 
+// The programs' own settings folder for every run, so that no settings file of the user's
+// changes an answer; empty unless a test writes a settings file into it.
+const std::string& SettingsHome() {
+  struct Folder {
+    std::string path;
+    Folder() {
+      std::string name = std::filesystem::temp_directory_path() / "calsheet-cli-XXXXXX";
+      if (::mkdtemp(name.data()) != nullptr) path = name;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const Folder folder;
+  return folder.path;
+}
+
+std::string NameOf(const std::string& variable) {
+  return variable.substr(0, variable.find('='));
+}
+
 // Without DISPLAY or WAYLAND_DISPLAY and with the X11 platform asked for, creating the
-// application object would fail, so a printed answer proves that none was made.
+// application object would fail, so a printed answer proves that none was made. The launch's
+// own variables replace those of the same name.
 ProgramRun Start(const std::string& program, const std::vector<std::string>& arguments,
                  const Launch& launch = {}) {
   std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
+  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
+  for (const std::string& own :
+       {"HOME=" + SettingsHome(), "XDG_CONFIG_HOME=" + SettingsHome() + "/config"}) {
+    if (std::none_of(launch.environment.begin(), launch.environment.end(),
+                     [&](const std::string& given) { return NameOf(given) == NameOf(own); })) {
+      environment.push_back(own);
+    }
+  }
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
-    if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-        !entry.starts_with("QT_QPA_PLATFORM=")) {
+    const std::string name = NameOf(entry);
+    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HOME" &&
+        name != "XDG_CONFIG_HOME" &&
+        std::none_of(environment.begin(), environment.end(),
+                     [&](const std::string& set) { return NameOf(set) == name; })) {
       environment.push_back(entry);
     }
   }
-  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);

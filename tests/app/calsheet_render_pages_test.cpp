@@ -132,7 +132,10 @@ TEST_F(CalsheetRenderTest, OnePageTakesAFixedName) {
   const ToolRun run = RunTool({"--year", "2027", "--month", "01", "--count", "12", "--tile", "4x3",
                                "--scale", "2", "-o", "year-2027.png"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  // Nothing chose the table that answered for 2027, so a word says whose holidays it holds.
+  EXPECT_EQ(run.err,
+            "calsheet-render: note: the built-in table holds the national holidays of 2001; "
+            "--national law gives those of 2027 (or national = law in calsheet.conf)\n");
   EXPECT_EQ(WorkFolder(), QStringList{"year-2027.png"});
   EXPECT_EQ(QImageReader(Output("year-2027.png")).size(), QSize(832, 592));
 }

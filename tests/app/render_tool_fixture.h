@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,8 +38,25 @@ class CalsheetRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitDigitFont();
-    ASSERT_TRUE(work_.isValid() && inputs_.isValid());
+    ASSERT_TRUE(work_.isValid() && inputs_.isValid() && settings_.isValid());
+    // Reachable by the unprivileged user too, for whom a folder it may not enter would make the
+    // settings file one that cannot be read.
+    ASSERT_TRUE(QFile::setPermissions(settings_.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                            QFile::ExeOwner | QFile::ExeGroup |
+                                                            QFile::ExeOther));
+    home_ = settings_.filePath("home").toStdString();
+    configHome_ = settings_.filePath("config").toStdString();
   }
+
+  // The run's own settings file, where XDG_CONFIG_HOME puts it.
+  std::string SettingsFile() const { return configHome_ + "/calsheet/calsheet.conf"; }
+  void WriteSettings(std::string_view text, const std::string& path) const {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(path)).path()));
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+  }
+  void WriteSettings(std::string_view text) const { WriteSettings(text, SettingsFile()); }
 
   // Runs the tool with `work_` as its current folder; its output goes to `inputs_`, so that the
   // work folder holds nothing but what the tool wrote.
@@ -57,7 +75,8 @@ class CalsheetRenderTest : public ::testing::Test {
       const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
-          ::chdir(folder.c_str()) != 0) {
+          ::chdir(folder.c_str()) != 0 || ::setenv("HOME", home_.c_str(), 1) != 0 ||
+          ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1) != 0) {
         _exit(127);
       }
       if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
@@ -95,6 +114,11 @@ class CalsheetRenderTest : public ::testing::Test {
 
   QTemporaryDir work_;
   QTemporaryDir inputs_;
+  // HOME and XDG_CONFIG_HOME of every run: a settings folder of its own, empty unless a test
+  // writes a settings file there.
+  QTemporaryDir settings_;
+  std::string home_;
+  std::string configHome_;
 };
 
 }  // namespace calsheet
