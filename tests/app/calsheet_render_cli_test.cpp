@@ -609,7 +609,11 @@ TEST_F(CalsheetRenderTest, EveryFormatReportsAFailedWrite) {
     if (child == 0) {
       const int full = ::open("/dev/full", O_WRONLY);
       const int null = ::open("/dev/null", O_WRONLY);
-      if (full < 0 || null < 0 || ::dup2(full, 1) < 0 || ::dup2(null, 2) < 0) _exit(127);
+      if (full < 0 || null < 0 || ::dup2(full, 1) < 0 || ::dup2(null, 2) < 0 ||
+          ::setenv("HOME", home_.c_str(), 1) != 0 ||
+          ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1) != 0) {
+        _exit(127);
+      }
       ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999",
               "--format", format, static_cast<char*>(nullptr));
       _exit(127);
@@ -716,7 +720,11 @@ TEST_F(CalsheetRenderTest, ListingIntoAClosedPipeEndsQuietly) {
   const pid_t child = fork();
   if (child == 0) {
     const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (errFile < 0 || ::dup2(pipeEnds[1], 1) < 0 || ::dup2(errFile, 2) < 0) _exit(127);
+    if (errFile < 0 || ::dup2(pipeEnds[1], 1) < 0 || ::dup2(errFile, 2) < 0 ||
+        ::setenv("HOME", home_.c_str(), 1) != 0 ||
+        ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1) != 0) {
+      _exit(127);
+    }
     ::close(pipeEnds[0]);
     // As a shell starts a pipeline's commands, whatever the test runner does with the signal.
     std::signal(SIGPIPE, SIG_DFL);

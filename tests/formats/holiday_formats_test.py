@@ -32,7 +32,14 @@ CUSTOM_LINES = [
 ] + ["04/%02d  %s%s" % (day, "x" * (day - 1), GRIN * 40) for day in range(1, 9)]
 
 
+# A settings folder of its own for every run, so that no settings file of the user's changes a
+# listing.
+SETTINGS = tempfile.TemporaryDirectory()
+
+
 def run(*arguments, env=None):
+    env = dict(os.environ if env is None else env, HOME=SETTINGS.name,
+               XDG_CONFIG_HOME=os.path.join(SETTINGS.name, "config"))
     done = subprocess.run([RENDER, *arguments], capture_output=True, check=False, env=env)
     if done.returncode != 0:
         raise AssertionError("%s: exit %d: %s" % (arguments, done.returncode, done.stderr))

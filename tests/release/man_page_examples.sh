@@ -8,6 +8,8 @@ page=$1 bin=$2 picture=$3
 
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+# A settings folder of its own, so that no settings file of the user's changes what is made.
+export HOME="$folder/home" XDG_CONFIG_HOME="$folder/config"
 cp "$picture" "$folder/photo.jpg"
 
 # The code blocks of the EXAMPLES section (indented beyond its text), each a script of its own.
