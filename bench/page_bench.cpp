@@ -12,6 +12,7 @@
 #include "image/sheet_encoding.h"
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
+#include "render/page_labels.h"
 #include "render/sheet_page.h"
 
 namespace calsheet {
@@ -20,7 +21,7 @@ namespace {
 constexpr PageLayout Year{4, 3, 4};
 constexpr std::int32_t Scale = 4;
 
-// The tool's work for one page: twelve sheets drawn in turn and laid, the page encoded.
+// The tool's work for one page: twelve sheets drawn in turn, laid and labelled, the page encoded.
 class YearPage {
  public:
   YearPage()
@@ -34,8 +35,10 @@ class YearPage {
   std::span<const std::uint8_t> DrawAndEncode() {
     MonthTexts texts{u"2027", u"01"};
     for (std::int32_t cell = 0; cell < Year.SheetsPerPage(); ++cell) {
-      ResetAndDrawSheet(canvas_, std::nullopt, SheetOptions{}, texts.year, texts.month, holidays_);
+      const auto caption = ResetAndDrawSheet(canvas_, std::nullopt, SheetOptions{}, texts.year,
+                                             texts.month, holidays_, memory_);
       page_.Lay(cell, canvas_);
+      DrawPageLabel(page_, cell, caption.value_or(u""), true);
       texts = StepMonthTexts(std::move(texts));
     }
     return encoder_.Encode(page_.View(), Scale, room_);
@@ -44,6 +47,7 @@ class YearPage {
 
  private:
   HolidayFields holidays_;
+  DrawingMemory memory_;
   SheetCanvas canvas_;
   SheetPage page_;
   SheetEncoder encoder_;

@@ -25,9 +25,11 @@ void DrawSheetLoop(benchmark::State& state, const std::vector<HolidayEntry>& ent
   InitDigitFont();
   SheetCanvas canvas(Background);
   // Read once, as the window does when its list changes and the tool once per run.
-  HolidayFields holidays = ReadHolidayFields(entries);
+  const HolidayFields holidays = ReadHolidayFields(entries);
+  DrawingMemory memory;
   for (auto _ : state) {
-    auto caption = ResetAndDrawSheet(canvas, std::nullopt, AllHalos, u"2024", u"03", holidays);
+    auto caption =
+        ResetAndDrawSheet(canvas, std::nullopt, AllHalos, u"2024", u"03", holidays, memory);
     benchmark::DoNotOptimize(caption);
     benchmark::DoNotOptimize(canvas.AllPixels().data());
   }
@@ -48,10 +50,11 @@ BENCHMARK(BM_DrawSheetAllHalosNoHolidays);
 void BM_ResetThenDrawSheetAllHalos(benchmark::State& state) {
   InitDigitFont();
   SheetCanvas canvas(Background);
-  HolidayFields holidays = ReadHolidayFields(National);
+  const HolidayFields holidays = ReadHolidayFields(National);
+  DrawingMemory memory;
   for (auto _ : state) {
     ResetCanvas(canvas, std::nullopt);
-    auto caption = DrawSheet(canvas, AllHalos, u"2024", u"03", holidays);
+    auto caption = DrawSheet(canvas, AllHalos, u"2024", u"03", holidays, memory);
     benchmark::DoNotOptimize(caption);
     benchmark::DoNotOptimize(canvas.AllPixels().data());
   }
@@ -64,8 +67,9 @@ bool FloorDrawsTheSheet(benchmark::State& state, const SheetFloor& floor) {
   SheetCanvas fromFloor(Background);
   floor.Draw(fromFloor);
   SheetCanvas drawn(Background);
-  HolidayFields holidays = ReadHolidayFields(National);
-  ResetAndDrawSheet(drawn, std::nullopt, AllHalos, u"2024", u"03", holidays);
+  DrawingMemory memory;
+  ResetAndDrawSheet(drawn, std::nullopt, AllHalos, u"2024", u"03", ReadHolidayFields(National),
+                    memory);
   if (fromFloor.AllPixels() == drawn.AllPixels()) return true;
   state.SkipWithError("the floor's pixels differ from the sheet's");
   return false;
@@ -86,7 +90,8 @@ BENCHMARK(BM_DrawSheetFloor);
 // The sheet and the floor in turns of a hundred drawings each, so that the machine's noise falls
 // on both alike: the counters give the mean time of each and the sheet's over the floor's.
 void DrawSheetOverFloor(benchmark::State& state, const std::vector<HolidayEntry>& entries) {
-  HolidayFields holidays = ReadHolidayFields(entries);
+  const HolidayFields holidays = ReadHolidayFields(entries);
+  DrawingMemory memory;
   using Clock = std::chrono::steady_clock;
   constexpr int Turn = 100;
   InitDigitFont();
@@ -102,7 +107,8 @@ void DrawSheetOverFloor(benchmark::State& state, const std::vector<HolidayEntry>
     }
     const auto floorDone = Clock::now();
     for (int i = 0; i < Turn; ++i) {
-      auto caption = ResetAndDrawSheet(canvas, std::nullopt, AllHalos, u"2024", u"03", holidays);
+      auto caption =
+          ResetAndDrawSheet(canvas, std::nullopt, AllHalos, u"2024", u"03", holidays, memory);
       benchmark::DoNotOptimize(caption);
       benchmark::DoNotOptimize(canvas.AllPixels().data());
     }
@@ -130,9 +136,10 @@ BENCHMARK(BM_DrawSheetAllHalosNoHolidaysOverFloor);
 
 // The national table read once; resolving a month is then integer work.
 void BM_ResolveHolidaysNational(benchmark::State& state) {
-  HolidayFields holidays = ReadHolidayFields(National);
+  const HolidayFields holidays = ReadHolidayFields(National);
+  HolidayMemory memory;
   for (auto _ : state) {
-    HolidayFlags flags = ResolveHolidays(holidays, u"2024", u"03");
+    HolidayFlags flags = ResolveHolidays(holidays, memory, u"2024", u"03");
     benchmark::DoNotOptimize(flags);
   }
 }
@@ -140,11 +147,12 @@ BENCHMARK(BM_ResolveHolidaysNational);
 
 // The law's table with its year already computed, as every drawing after the first of a year.
 void BM_ResolveHolidaysLaw(benchmark::State& state) {
-  HolidayFields holidays =
+  const HolidayFields holidays =
       ReadHolidayFields(SortedNationalEntries(NationalTable::Law), NationalTable::Law);
-  benchmark::DoNotOptimize(ResolveHolidays(holidays, u"2026", u"09"));
+  HolidayMemory memory;
+  benchmark::DoNotOptimize(ResolveHolidays(holidays, memory, u"2026", u"09"));
   for (auto _ : state) {
-    HolidayFlags flags = ResolveHolidays(holidays, u"2026", u"09");
+    HolidayFlags flags = ResolveHolidays(holidays, memory, u"2026", u"09");
     benchmark::DoNotOptimize(flags);
   }
 }
@@ -152,8 +160,9 @@ BENCHMARK(BM_ResolveHolidaysLaw);
 
 // Reading the entries as well, as a list that changes before every drawing would need.
 void BM_ReadAndResolveHolidaysNational(benchmark::State& state) {
+  HolidayMemory memory;
   for (auto _ : state) {
-    HolidayFlags flags = ResolveHolidays(National, u"2024", u"03");
+    HolidayFlags flags = ResolveHolidays(ReadHolidayFields(National), memory, u"2024", u"03");
     benchmark::DoNotOptimize(flags);
   }
 }

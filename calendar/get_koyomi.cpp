@@ -2,16 +2,9 @@
 
 #include <array>
 #include <cmath>
-#include <optional>
-
-#include "calendar/get_koyomi_test_seam.h"
 
 namespace calsheet::GetKoyomi {
 namespace {
-
-// The day found by the latest search that found a crossing; kept for the life of the process.
-std::int32_t LastVernalDay = 0;
-std::int32_t LastAutumnalDay = 0;
 
 // The series' own value of pi, not the full-precision one.
 constexpr double Pi = 3.141592;
@@ -41,16 +34,6 @@ std::optional<std::int32_t> SearchMonth(double year, double month, double target
   return crossingDay;
 }
 
-struct SearchOutcome {
-  double year = 0;
-  std::optional<std::int32_t> vernalDay;
-  std::optional<std::int32_t> autumnalDay;
-};
-
-// The search depends on the year alone. Every equinox entry of every drawing asks again, mostly
-// for the same year, so the latest outcome is kept; the stored days behave exactly as without it.
-std::optional<SearchOutcome> LatestSearch;
-
 }  // namespace
 
 double ModifiedJulianDay(double y, double m, double d) {
@@ -68,31 +51,23 @@ double SunLongitude(double t) {
   return lambda - 360 * std::floor(lambda / 360);
 }
 
-void FindEquinoxes(double year) {
-  if (!LatestSearch || LatestSearch->year != year) {
-    LatestSearch =
+void StoredDays::FindEquinoxes(double year) {
+  if (!latestSearch_ || latestSearch_->year != year) {
+    latestSearch_ =
         SearchOutcome{year, SearchMonth(year, 3, 0, true), SearchMonth(year, 9, 180, false)};
   }
-  if (LatestSearch->vernalDay) LastVernalDay = *LatestSearch->vernalDay;
-  if (LatestSearch->autumnalDay) LastAutumnalDay = *LatestSearch->autumnalDay;
+  if (latestSearch_->vernalDay) lastVernalDay_ = *latestSearch_->vernalDay;
+  if (latestSearch_->autumnalDay) lastAutumnalDay_ = *latestSearch_->autumnalDay;
 }
 
-std::int32_t VernalEquinoxDay(std::int32_t year) {
+std::int32_t StoredDays::VernalEquinoxDay(std::int32_t year) {
   FindEquinoxes(static_cast<double>(year));
-  return LastVernalDay;
+  return lastVernalDay_;
 }
 
-std::int32_t AutumnalEquinoxDay(std::int32_t year) {
+std::int32_t StoredDays::AutumnalEquinoxDay(std::int32_t year) {
   FindEquinoxes(static_cast<double>(year));
-  return LastAutumnalDay;
+  return lastAutumnalDay_;
 }
-
-namespace test_seam {
-void ResetStoredDays() {
-  LastVernalDay = 0;
-  LastAutumnalDay = 0;
-  LatestSearch.reset();
-}
-}  // namespace test_seam
 
 }  // namespace calsheet::GetKoyomi

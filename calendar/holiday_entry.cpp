@@ -38,7 +38,21 @@ std::optional<std::u16string_view> EntryNationalName(std::u16string_view entry) 
 
 std::u16string_view EntryCaption(std::u16string_view entry) {
   const bool named = entry.size() > 7 && (entry[6] == u'*' || entry.substr(5, 2) == u"  ");
-  return named ? entry.substr(7) : entry;
+  if (named) return entry.substr(7);
+  if (const auto comment = SlipComment(entry)) return *comment;
+  return entry;
+}
+
+std::optional<std::u16string_view> SlipComment(std::u16string_view entry) {
+  const auto digit = [&entry](std::size_t at) { return entry[at] >= u'0' && entry[at] <= u'9'; };
+  if (entry.size() < 7 || !digit(0) || !digit(1) || entry[2] != u'/' || !digit(3) || !digit(4)) {
+    return std::nullopt;
+  }
+  const bool oneBlank = entry[5] == u' ' && entry[6] != u' ' && entry[6] != u'*';
+  if (!oneBlank && entry[5] != u'\t') return std::nullopt;
+  const std::size_t comment = entry.find_first_not_of(u" \t", 5);
+  if (comment == std::u16string_view::npos) return std::nullopt;
+  return entry.substr(comment);
 }
 
 std::u16string TwoDigitText(std::u16string_view text) {

@@ -35,8 +35,13 @@ std::u16string_view EntrySlotPrefix(std::u16string_view entry);  // positions 1-
 // any other entry.
 std::optional<std::u16string_view> EntryNationalName(std::u16string_view entry);
 // What a listing calls the entry: the name after "*" or the comment after the two blanks
-// (positions 8 onward), or the whole text when that is empty or the entry has neither form.
+// (positions 8 onward), the comment of a slip (below), or the whole text when that is empty or
+// the entry has none of these forms.
 std::u16string_view EntryCaption(std::u16string_view entry);
+// The comment of "MM/DD comment" or "MM/DD<tab>comment", a custom entry with one blank or a tab
+// where two blanks belong: what follows the blanks and tabs after the date. None for any other
+// entry.
+std::optional<std::u16string_view> SlipComment(std::u16string_view entry);
 
 // A box text that reads as a number becomes it rounded, with at least two digits (7 -> 07,
 // -1 -> -01); any other text comes back unchanged.

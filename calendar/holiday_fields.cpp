@@ -17,14 +17,13 @@ HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalT
   fields.table = table;
   const std::span<const HolidayRule> rules = RulesOf(table);
   fields.entries.reserve(entries.size());
-  law::ItemSet lawItems;
   for (std::size_t position = 0; position < entries.size(); ++position) {
     const HolidayEntry& entry = entries[position];
     if (table == NationalTable::Law) {
       // Its date fields are not read: the law says when the holiday falls in each year.
       const auto name = EntryNationalName(entry);
       if (const auto item = name ? law::ItemNamed(*name) : std::nullopt) {
-        lawItems.set(law::ItemIndex(*item));
+        fields.lawItems.set(law::ItemIndex(*item));
         continue;
       }
     }
@@ -35,7 +34,6 @@ HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalT
     read.position = static_cast<std::uint32_t>(position);
     if (read.rule != nullptr && read.rule->needsEquinoxes) fields.needsEquinoxes = true;
   }
-  fields.lawYears = law::LawYears(lawItems);
   return fields;
 }
 

@@ -20,16 +20,15 @@ struct EntryFields {
   std::uint32_t position = 0;  // in the list the entries were read from
 };
 
-// The list of holidays in effect, read once when it changes rather than at every drawing. It
-// keeps the law's years worked out for its drawings, so a drawing changes it: one at a time.
+// The list of holidays in effect, read once when it changes rather than at every drawing.
 struct HolidayFields {
   NationalTable table = NationalTable::Table;
   // Entries resolved by their fields: under the law's table, all but those naming a holiday of
-  // the law, whose items are those of `lawYears`.
+  // the law, whose items are `lawItems`.
   std::vector<EntryFields> entries;
-  law::LawYears lawYears;
+  law::ItemSet lawItems;
   // Some entry's rule reads the equinox days; the equinox module is then asked at every
-  // resolution, whatever the month, since the days it keeps decide later years' answers.
+  // resolution, whatever the month, since the days it stores decide later years' answers.
   bool needsEquinoxes = false;
 };
 

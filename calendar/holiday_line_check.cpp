@@ -1,5 +1,7 @@
 #include "calendar/holiday_line_check.h"
 
+#include <array>
+
 #include "calendar/date_text.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_listing.h"
@@ -15,6 +17,11 @@ namespace {
 // equinox day it finds lies between the 18th and the 27th, in every month.
 constexpr RuleYear SampleYear{2000, 20, 23};
 
+constexpr std::array<const char*, 12> MonthNames{
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December",
+};
+
 // The entry as resolution reads it: none when it names a holiday of the law under the law's
 // table, which the law places itself.
 std::optional<EntryFields> FieldsOf(const HolidayEntry& entry, NationalTable table) {
@@ -23,9 +30,9 @@ std::optional<EntryFields> FieldsOf(const HolidayEntry& entry, NationalTable tab
   return fields.entries.front();
 }
 
-// A warning is one line: control characters are blanks, as in listings, and a line of a megabyte
+// An entry as a warning shows it, one line: control characters are blanks, as in listings, and a line of a megabyte
 // is shown by its start.
-std::string Quoted(std::u16string_view text) {
+std::string QuotedEntry(std::u16string_view text) {
   constexpr std::size_t Shown = 40;
   if (text.size() <= Shown) return "\"" + Utf16ToUtf8(CleanedName(text)) + "\"";
   std::size_t cut = Shown;
@@ -36,6 +43,125 @@ std::string Quoted(std::u16string_view text) {
 const char* TableName(NationalTable table) {
   return table == NationalTable::Law ? "the law's table" : "the built-in table";
 }
+
+bool IsDigit(char16_t unit) {
+  return unit >= u'0' && unit <= u'9';
+}
+
+// The date a line means, read leniently: after any blanks and tabs, a month of one or two digits,
+// "/", and a day of one or two digits or a rule code the table knows, then the line's end, a
+// blank, a tab or "*".
+struct MeantDate {
+  std::size_t indent = 0;
+  std::int32_t month = 0;
+  std::int32_t day = 0;       // for a plain date
+  std::u16string_view rule;   // or the rule's code
+  bool twoDigits = false;     // the month and the day as two digits each
+};
+
+std::optional<std::int32_t> ReadNumber(std::u16string_view text, std::size_t& at, bool& twoDigits) {
+  std::size_t end = at;
+  while (end < text.size() && IsDigit(text[end]) && end - at < 3) ++end;
+  const std::size_t length = end - at;
+  if (length == 0 || length > 2) return std::nullopt;
+  std::int32_t number = 0;
+  for (std::size_t i = at; i < end; ++i) number = number * 10 + (text[i] - u'0');
+  twoDigits = twoDigits && length == 2;
+  at = end;
+  return number;
+}
+
+std::optional<MeantDate> MeantDateOf(std::u16string_view line, NationalTable table) {
+  MeantDate meant;
+  std::size_t at = line.find_first_not_of(u" \t");
+  if (at == std::u16string_view::npos) return std::nullopt;
+  meant.indent = at;
+  meant.twoDigits = true;
+  const auto month = ReadNumber(line, at, meant.twoDigits);
+  if (!month || at >= line.size() || line[at] != u'/') return std::nullopt;
+  meant.month = *month;
+  ++at;
+  const std::u16string_view code = line.substr(at, 3);
+  if (code.size() == 3 && FindRule(table == NationalTable::Law ? LawRules() : TableRules(), code)) {
+    meant.rule = code;
+    at += 3;
+  } else {
+    const auto day = ReadNumber(line, at, meant.twoDigits);
+    if (!day) return std::nullopt;
+    meant.day = *day;
+  }
+  const bool ends = at == line.size() || line[at] == u' ' || line[at] == u'\t' || line[at] == u'*';
+  if (!ends) return std::nullopt;
+  return meant;
+}
+
+std::string Written(const MeantDate& meant) {
+  const std::u16string month = WholeNumberText(meant.month, 2);
+  return Utf16ToUtf8(month + u"/" +
+                     (meant.rule.empty() ? WholeNumberText(meant.day, 2) : std::u16string(meant.rule)));
+}
+
+// One line as the kinds below look at it.
+struct Line {
+  const HolidayEntry& text;
+  NationalTable table;
+  bool marks;
+  std::optional<MeantDate> meant;
+};
+
+using LineKind = std::optional<LineFinding> (*)(const Line& line);
+
+std::optional<LineFinding> UnknownRule(const Line& line) {
+  const std::optional<std::u16string_view> code = UnknownRuleCode(line.text, line.table);
+  if (!code) return std::nullopt;
+  const std::string unknown = TableName(line.table) + std::string(" has no rule ") + QuotedEntry(*code);
+  if (!line.marks) return LineFinding{"marks no day in any year (" + unknown + ")", false, true};
+  const EntryFields fields = *FieldsOf(line.text, line.table);
+  return LineFinding{unknown + "; read as " + Utf16ToUtf8(WholeNumberText(fields.month, 2)) + "/" +
+                         Utf16ToUtf8(WholeNumberText(fields.day, 2)),
+                     true};
+}
+
+std::optional<LineFinding> OutOfRange(const Line& line) {
+  if (!line.meant) return std::nullopt;
+  const MeantDate& meant = *line.meant;
+  if (meant.month < 1 || meant.month > 12) {
+    return LineFinding{"there is no month " + std::to_string(meant.month), line.marks};
+  }
+  if (!meant.rule.empty()) return std::nullopt;
+  if (meant.day < 1 || meant.day > MonthFrameOf(SampleYear.calendar, meant.month).length) {
+    return LineFinding{std::string(MonthNames[static_cast<std::size_t>(meant.month - 1)]) +
+                           " has no day " + std::to_string(meant.day),
+                       line.marks};
+  }
+  return std::nullopt;
+}
+
+std::optional<LineFinding> LeadingBlank(const Line& line) {
+  if (!line.meant || line.meant->indent == 0) return std::nullopt;
+  return LineFinding{"the line begins with a blank; write " + Written(*line.meant) + " at its start",
+                     line.marks};
+}
+
+std::optional<LineFinding> OneDigit(const Line& line) {
+  if (!line.meant || line.meant->twoDigits) return std::nullopt;
+  return LineFinding{"write " + Written(*line.meant), line.marks};
+}
+
+std::optional<LineFinding> OneBlankAfterTheDate(const Line& line) {
+  if (!line.marks || !SlipComment(line.text)) return std::nullopt;
+  return LineFinding{"write two blanks after the date; read as a comment", true};
+}
+
+std::optional<LineFinding> MarksNoDay(const Line& line) {
+  if (line.marks) return std::nullopt;
+  return LineFinding{"marks no day in any year", false, true};
+}
+
+// Tried in this order; the first that has a word on the line gives it.
+constexpr std::array<LineKind, 6> LineKinds{
+    UnknownRule, OutOfRange, LeadingBlank, OneDigit, OneBlankAfterTheDate, MarksNoDay,
+};
 
 }  // namespace
 
@@ -58,26 +184,28 @@ std::optional<std::u16string_view> UnknownRuleCode(const HolidayEntry& entry, Na
   return EntryRuleCode(entry);
 }
 
-std::vector<HolidayLineWarning> CheckHolidayLines(std::span<const HolidayEntry> entries,
-                                                  NationalTable table) {
-  std::vector<HolidayLineWarning> warnings;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const HolidayEntry& entry = entries[i];
-    if (IsBlankLine(entry)) continue;
-    const std::optional<std::u16string_view> code = UnknownRuleCode(entry, table);
-    const std::string unknown =
-        code ? TableName(table) + std::string(" has no rule ") + Quoted(*code) : std::string();
-    if (!MarksSomeDay(entry, table)) {
-      warnings.push_back({i + 1, Quoted(entry) + " marks no day in any year" +
-                                     (code ? " (" + unknown + ")" : std::string())});
-    } else if (code) {
-      const EntryFields fields = *FieldsOf(entry, table);
-      warnings.push_back({i + 1, Quoted(entry) + ": " + unknown + "; read as " +
-                                     Utf16ToUtf8(WholeNumberText(fields.month, 2)) + "/" +
-                                     Utf16ToUtf8(WholeNumberText(fields.day, 2))});
-    }
+std::optional<LineFinding> FindingOfLine(const HolidayEntry& text, NationalTable table) {
+  if (IsBlankLine(text)) return std::nullopt;
+  // A holiday of the law by its name, under the law: the law places it, whatever its date says.
+  if (!FieldsOf(text, table)) return std::nullopt;
+  const Line line{text, table, MarksSomeDay(text, table), MeantDateOf(text, table)};
+  for (const LineKind kind : LineKinds) {
+    if (auto finding = kind(line)) return finding;
   }
-  return warnings;
+  return std::nullopt;
+}
+
+std::vector<HolidayFinding> CheckHolidayLines(std::span<const HolidayEntry> entries,
+                                              NationalTable table) {
+  std::vector<HolidayFinding> findings;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::optional<LineFinding> finding = FindingOfLine(entries[i], table);
+    if (!finding) continue;
+    std::string message =
+        QuotedEntry(entries[i]) + (finding->continuesLine ? " " : ": ") + finding->reason;
+    findings.push_back({i + 1, std::move(*finding), std::move(message)});
+  }
+  return findings;
 }
 
 }  // namespace calsheet

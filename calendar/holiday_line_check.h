@@ -22,15 +22,30 @@ bool MarksSomeDay(const HolidayEntry& entry, NationalTable table);
 // every other entry.
 std::optional<std::u16string_view> UnknownRuleCode(const HolidayEntry& entry, NationalTable table);
 
-struct HolidayLineWarning {
-  std::size_t line = 0;  // counted from 1
-  std::string message;   // UTF-8, one line, without the file's name
+// What is wrong with a line and how to write it: "there is no month 13", "write 03/02".
+struct LineFinding {
+  std::string reason;  // UTF-8, one line
+  // Read as it stands, the line still marks a day (a slip the reading forgives, or an unknown
+  // rule read as a plain day); otherwise it marks none.
+  bool marksDay = false;
+  // The reason goes on from the quoted line ("... marks no day in any year") rather than after
+  // a colon.
+  bool continuesLine = false;
 };
 
-// The warnings about a holidays file read into `entries` (one entry a line, as ParseHolidays reads
-// them): each line that can mark no day, and each unknown rule code read as a plain day. Blank
-// lines get none.
-std::vector<HolidayLineWarning> CheckHolidayLines(std::span<const HolidayEntry> entries,
-                                                  NationalTable table);
+// The finding on one line of a holidays file under the table; none for a line that reads as it
+// looks and for a blank line.
+std::optional<LineFinding> FindingOfLine(const HolidayEntry& line, NationalTable table);
+
+struct HolidayFinding {
+  std::size_t line = 0;  // counted from 1
+  LineFinding finding;
+  std::string message;  // UTF-8, one line: the line quoted and the reason, without the file's name
+};
+
+// The findings on a holidays file read into `entries` (one entry a line, as ParseHolidays reads
+// them), in line order.
+std::vector<HolidayFinding> CheckHolidayLines(std::span<const HolidayEntry> entries,
+                                              NationalTable table);
 
 }  // namespace calsheet

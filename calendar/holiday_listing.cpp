@@ -5,6 +5,7 @@
 
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_marks.h"
+#include "calendar/holiday_memory.h"
 #include "calendar/law_official_names.h"
 #include "calendar/numeric_value.h"
 
@@ -12,7 +13,9 @@ namespace calsheet {
 namespace {
 
 bool BreaksALine(char16_t unit) {
-  return unit < u' ' || unit == u'\x7f' || unit == u'\u2028' || unit == u'\u2029';
+  // C1 controls too: U+0085 ends a line for some readers, U+009B starts a terminal sequence.
+  return unit < u' ' || (unit >= u'\x7f' && unit <= u'\x9f') || unit == u'\u2028' ||
+         unit == u'\u2029';
 }
 
 bool IsTableRow(std::u16string_view entry) {
@@ -32,7 +35,8 @@ std::u16string CleanedName(std::u16string_view name) {
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
                           std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
                           HolidayNames names) {
-  HolidayFields holidays = ReadHolidayFields(entries, table);
+  const HolidayFields holidays = ReadHolidayFields(entries, table);
+  HolidayMemory memory;
   // Under the built-in table an entry is the table's own when it equals one of the table's rows.
   std::vector<bool> tableRow(entries.size());
   if (table == NationalTable::Table) {
@@ -43,14 +47,14 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
     // Each year's months are asked for in a row and never again: keep no year past its own.
-    holidays.lawYears = law::LawYears(holidays.lawYears.Items());
+    memory.lawYears = law::LawYears(holidays.lawItems);
     for (std::int32_t month = 1; month <= 12; ++month) {
       for (std::size_t day = 0; day < days.size(); ++day) {
         days[day].names.clear();
         days[day].national = false;
       }
       MarkHolidays(
-          holidays, yearText, WholeNumberText(month, 2),
+          holidays, memory, yearText, WholeNumberText(month, 2),
           [&](std::int32_t day, const law::LawDay& lawDay) {
             ListedHoliday& listed = days[static_cast<std::size_t>(day)];
             listed.names.push_back(CleanedName(

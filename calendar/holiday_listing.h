@@ -33,14 +33,15 @@ enum class HolidayNames { Law, Official };
 
 // The marked days of the sheets of years first..last (each in [100, 9999]), by date, worked out a
 // year at a time so that a long range neither waits nor grows in memory. A day is listed where its
-// sheet marks it: a Sunday holiday on its Monday, even in the next month. False when the sink
-// stopped it.
+// sheet marks it: a Sunday holiday on its Monday, even in the next month. The listing remembers
+// what a run of sheets over the same months would, from a fresh start: the equinox days it keeps
+// carry from year to year. False when the sink stopped it.
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
                           std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
                           HolidayNames names = HolidayNames::Law);
 
-// A name with every character that would break a line or a column of a listing (C0 controls, DEL,
-// the line and paragraph separators) made a blank. Only listings clean names: the sheets mark the
+// A name with every character that would break a line or a column of a listing (C0 and C1
+// controls, DEL, the line and paragraph separators) made a blank. Only listings clean names: the sheets mark the
 // same days whatever the names hold.
 std::u16string CleanedName(std::u16string_view name);
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "calendar/date_text.h"
-#include "calendar/get_koyomi.h"
 #include "calendar/holiday_fields.h"
+#include "calendar/holiday_memory.h"
 #include "calendar/law_calendar.h"
 
 namespace calsheet {
@@ -18,21 +18,23 @@ namespace calsheet {
 // An entry names a date in the displayed year, moved to the Monday when it is a Sunday, and marks
 // it when the month equals the displayed month (the year is not compared). So only entries of the
 // displayed month, and the last day of the month before it (December's for January), can mark.
-// The law's days are its own, substitutes included, and are not moved.
+// The law's days are its own, substitutes included, and are not moved. The equinox days and the
+// law's years come from `memory`, and what is found for this month stays in it.
 template <typename MarkLaw, typename MarkEntry>
-void MarkHolidays(HolidayFields& holidays, std::u16string_view yearText,
-                  std::u16string_view monthText, MarkLaw&& markLaw, MarkEntry&& markEntry) {
+void MarkHolidays(const HolidayFields& holidays, HolidayMemory& memory,
+                  std::u16string_view yearText, std::u16string_view monthText, MarkLaw&& markLaw,
+                  MarkEntry&& markEntry) {
   RuleYear year{CalendarYear(yearText)};
   if (holidays.needsEquinoxes) {
     const std::int32_t number = YearNumber(yearText);
-    year.vernalEquinoxDay = GetKoyomi::VernalEquinoxDay(number);
-    year.autumnalEquinoxDay = GetKoyomi::AutumnalEquinoxDay(number);
+    year.vernalEquinoxDay = memory.equinoxes.VernalEquinoxDay(number);
+    year.autumnalEquinoxDay = memory.equinoxes.AutumnalEquinoxDay(number);
   }
   const std::int32_t shownMonth = DisplayedMonth(monthText);  // [0, 12]
   if (year.calendar == 0 || shownMonth == 0) return;
 
   if (holidays.table == NationalTable::Law) {
-    for (const law::LawDay& day : holidays.lawYears.Of(year.calendar)) {
+    for (const law::LawDay& day : memory.LawDaysOf(year.calendar, holidays.lawItems)) {
       if (day.month == shownMonth) markLaw(std::int32_t{day.day}, day);
     }
   }

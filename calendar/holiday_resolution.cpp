@@ -4,20 +4,20 @@
 
 namespace calsheet {
 
-HolidayFlags ResolveHolidays(HolidayFields& holidays, std::u16string_view yearText,
-                             std::u16string_view monthText) {
+HolidayFlags ResolveHolidays(const HolidayFields& holidays, HolidayMemory& memory,
+                             std::u16string_view yearText, std::u16string_view monthText) {
   HolidayFlags flags{};
   const auto mark = [&flags](std::int32_t day, const auto&) {
     flags[static_cast<std::size_t>(day)] = true;
   };
-  MarkHolidays(holidays, yearText, monthText, mark, mark);
+  MarkHolidays(holidays, memory, yearText, monthText, mark, mark);
   return flags;
 }
 
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText, NationalTable table) {
-  HolidayFields holidays = ReadHolidayFields(entries, table);
-  return ResolveHolidays(holidays, yearText, monthText);
+  HolidayMemory memory;
+  return ResolveHolidays(ReadHolidayFields(entries, table), memory, yearText, monthText);
 }
 
 }  // namespace calsheet

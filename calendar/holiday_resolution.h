@@ -6,6 +6,7 @@
 
 #include "calendar/holiday_entry.h"
 #include "calendar/holiday_fields.h"
+#include "calendar/holiday_memory.h"
 #include "calendar/national_table.h"
 
 namespace calsheet {
@@ -14,16 +15,12 @@ namespace calsheet {
 using HolidayFlags = std::array<bool, 32>;
 
 // The holidays of the displayed month. Precondition: yearText + "/" + monthText + "/01" forms a
-// date under TryDateValue; any other texts mark nothing and do no harm.
-HolidayFlags ResolveHolidays(HolidayFields& holidays, std::u16string_view yearText,
-                             std::u16string_view monthText);
-// The same with fields read for this month alone.
-inline HolidayFlags ResolveHolidays(HolidayFields&& holidays, std::u16string_view yearText,
-                                    std::u16string_view monthText) {
-  return ResolveHolidays(holidays, yearText, monthText);
-}
+// date under TryDateValue; any other texts mark nothing and do no harm. What the month's
+// resolution finds stays in `memory` for the next.
+HolidayFlags ResolveHolidays(const HolidayFields& holidays, HolidayMemory& memory,
+                             std::u16string_view yearText, std::u16string_view monthText);
 
-// Reads the entries first: for a single drawing, or a list that changes at every call.
+// Reads the entries first and remembers nothing: for a single drawing.
 HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText,
                              NationalTable table = NationalTable::Table);

@@ -1,14 +1,8 @@
 #include "calendar/holiday_text.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
-#include "calendar/quoted.h"
 #include "calendar/text_encoding.h"
 
 namespace calsheet {
@@ -30,34 +24,6 @@ std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::stri
     start = end + 1;
   }
   return entries;
-}
-
-std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const std::string& path) {
-  const auto failure = [&path](const char* what) {
-    return HolidaysProblem{std::string("cannot ") + what + " holidays file " + Quoted(path) + ": " +
-                           std::strerror(errno)};
-  };
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return failure("open");
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const HolidaysProblem problem = failure("read");
-      ::close(descriptor);
-      return problem;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(descriptor);
-  auto parsed = ParseHolidays(bytes);
-  if (auto* problem = std::get_if<HolidaysProblem>(&parsed)) {
-    problem->message = "holidays file " + Quoted(path) + " " + problem->message;
-  }
-  return parsed;
 }
 
 bool IsBlankLine(std::u16string_view line) {

@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "calendar/holiday_entry.h"
+#include "calendar/holiday_line_check.h"
 
 namespace calsheet {
 
 struct HolidaysProblem {
   std::string message;  // UTF-8, one line
+  // For a file refused by what its lines say, the findings on them.
+  std::vector<HolidayFinding> findings = {};
 };
 
 // One entry per line, LF or CRLF; a leading UTF-8 byte-order mark is skipped. A last line without
 // a line end counts; the empty piece after a final line end does not, so an empty file holds no
 // entries. Text that is not UTF-8 is refused rather than guessed at.
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::string_view bytes);
-
-std::variant<std::vector<HolidayEntry>, HolidaysProblem> ReadHolidaysFile(const std::string& path);
 
 // Empty, or blanks and tabs alone: a line that holds no entry for the window's list.
 bool IsBlankLine(std::u16string_view line);

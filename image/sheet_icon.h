@@ -2,16 +2,21 @@
 
 #include <QIcon>
 #include <QImage>
+#include <span>
 
 namespace calsheet {
 
-// The program's icon, drawn by its own renderer: the sheet of March 2001 with the national
-// holidays, centred on a transparent square of `size` pixels, since icon themes want square
-// icons. From 101 pixels up the sheet is shown pixel for pixel; smaller squares get it scaled
-// down smoothly. Null for a size below 1.
+// The sizes of the program's icon that the build installs and the window carries.
+inline constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon on a transparent square of `size` pixels, drawn without smoothing: every
+// pixel fully opaque or fully transparent, in the sheet's own colours. Squares that hold the
+// sheet show March 2001 with the national holidays, drawn by the program's own renderer, at the
+// largest whole scale that fits (1 in 128, 2 in 256); smaller ones a month glyph: a page with a
+// red head and rows of days, Sundays red and Saturdays blue. Null for a size below 1.
 QImage SheetIcon(int size);
 
-// The window's icon in the sizes that title bars, task bars and window switchers ask for.
+// The window's icon, the same drawings in every size of IconSizes.
 QIcon WindowIcon();
 
 }  // namespace calsheet

@@ -56,7 +56,7 @@ DateValue FirstDayOf(std::u16string_view yearText, std::u16string_view monthText
 
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       HolidayFields& holidays) {
+                                       const HolidayFields& holidays, HolidayMemory& memory) {
   const DateValue firstDay = FirstDayOf(yearText, monthText);
   if (firstDay.failed) return std::nullopt;
 
@@ -65,7 +65,7 @@ std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& 
   // DaysInMonth of the numbers the two texts begin with: a first day was formed from the texts,
   // so they are digits alone and those numbers are the first day's year and month.
   const std::int32_t count = DaysInMonth(YearOf(firstDay.date), MonthOf(firstDay.date));
-  const HolidayFlags flags = ResolveHolidays(holidays, yearText, monthText);
+  const HolidayFlags flags = ResolveHolidays(holidays, memory, yearText, monthText);
 
   std::array<DayPlace, 31> days;
   std::int32_t column = start, row = 0;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calendar/holiday_fields.h"
+#include "calendar/holiday_memory.h"
 #include "render/sheet_canvas.h"
 #include "render/sheet_options.h"
 
@@ -12,9 +13,9 @@ namespace calsheet {
 
 // The day numbers of the month in their cells, coloured by weekday and holiday, with a halo when
 // the options ask for one. Returns the caption "yyyy/mm", or none (drawing nothing) when the first
-// day of the month forms no date.
+// day of the month forms no date. The holidays are resolved with `memory`.
 std::optional<std::u16string> DrawDays(SheetCanvas& canvas, const SheetOptions& options,
                                        std::u16string_view yearText, std::u16string_view monthText,
-                                       HolidayFields& holidays);
+                                       const HolidayFields& holidays, HolidayMemory& memory);
 
 }  // namespace calsheet

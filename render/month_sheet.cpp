@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <memory>
 
 #include "render/month_days.h"
 #include "render/sheet_canvas.h"
@@ -102,21 +101,15 @@ void LayGrid(SheetCanvas& canvas, const SheetOptions& options) {
   }
 }
 
-// The canvas as ResetCanvas leaves it without a picture, with the options' grid laid over it.
-// Made again only when the background colour or the grid options change, which the sheets of a
-// run and the window's drawings seldom do; one for each thread that draws.
-const SheetCanvas::Pixels& EmptySheet(Rgb background, const SheetOptions& options) {
-  struct Made {
-    Rgb background;
-    bool gridLines;
-    bool outlineGrid;
-    SheetCanvas canvas;
-  };
-  thread_local std::unique_ptr<Made> made;
+// The empty sheet for the background colour and the grid options, made again only when they
+// differ from the drawing before.
+const SheetCanvas::Pixels& EmptySheet(DrawingMemory& memory, Rgb background,
+                                      const SheetOptions& options) {
+  auto& made = memory.emptySheet;
   if (!made || made->background != background || made->gridLines != options.GridLines ||
       made->outlineGrid != options.OutlineGrid) {
-    made = std::make_unique<Made>(
-        Made{background, options.GridLines, options.OutlineGrid, SheetCanvas(background)});
+    made.emplace(DrawingMemory::EmptySheet{background, options.GridLines, options.OutlineGrid,
+                                           SheetCanvas(background)});
     LayGrid(made->canvas, options);
   }
   return made->canvas.AllPixels();
@@ -135,29 +128,31 @@ void DrawGrid(SheetCanvas& canvas, std::int32_t ox, std::int32_t oy, Rgb colour)
 
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
-                                        HolidayFields& holidays) {
+                                        const HolidayFields& holidays, DrawingMemory& memory) {
   LayGrid(canvas, options);
-  return DrawDays(canvas, options, yearText, monthText, holidays);
+  return DrawDays(canvas, options, yearText, monthText, holidays, memory.holidays);
 }
 
 std::optional<std::u16string> DrawSheet(SheetCanvas& canvas, const SheetOptions& options,
                                         std::u16string_view yearText, std::u16string_view monthText,
-                                        std::span<const HolidayEntry> entries) {
-  HolidayFields holidays = ReadHolidayFields(entries);
-  return DrawSheet(canvas, options, yearText, monthText, holidays);
+                                        std::span<const HolidayEntry> entries,
+                                        NationalTable table) {
+  DrawingMemory memory;
+  return DrawSheet(canvas, options, yearText, monthText, ReadHolidayFields(entries, table), memory);
 }
 
 std::optional<std::u16string> ResetAndDrawSheet(
     SheetCanvas& canvas, const BackgroundPicture& backgroundPicture, const SheetOptions& options,
-    std::u16string_view yearText, std::u16string_view monthText, HolidayFields& holidays) {
+    std::u16string_view yearText, std::u16string_view monthText, const HolidayFields& holidays,
+    DrawingMemory& memory) {
   if (backgroundPicture) {
     ResetCanvas(canvas, backgroundPicture);
-    return DrawSheet(canvas, options, yearText, monthText, holidays);
+    return DrawSheet(canvas, options, yearText, monthText, holidays, memory);
   }
   SheetCanvas::Pixels& pixels = canvas.WritablePixels();
   std::memcpy(static_cast<void*>(pixels.data()),
-              EmptySheet(canvas.BackgroundColour(), options).data(), sizeof pixels);
-  return DrawDays(canvas, options, yearText, monthText, holidays);
+              EmptySheet(memory, canvas.BackgroundColour(), options).data(), sizeof pixels);
+  return DrawDays(canvas, options, yearText, monthText, holidays, memory.holidays);
 }
 
 }  // namespace calsheet

@@ -39,6 +39,16 @@ class SheetPage {
   // shows none of the sheets laid there before.
   void ClearFrom(std::int32_t first);
 
+  // A pixel of the page, (0, 0) at its top-left; one off the page is not written.
+  void SetPixel(std::int32_t x, std::int32_t y, Rgb colour) {
+    if (static_cast<std::uint32_t>(x) < static_cast<std::uint32_t>(layout_.Width()) &&
+        static_cast<std::uint32_t>(y) < static_cast<std::uint32_t>(layout_.Height())) {
+      pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(layout_.Width()) +
+              static_cast<std::size_t>(x)] = colour;
+    }
+  }
+
+  const PageLayout& Layout() const { return layout_; }
   RgbPixels View() const { return {pixels_.data(), layout_.Width(), layout_.Height()}; }
 
  private:

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "ui/clipboard_manager_handover.h"
 
@@ -15,6 +16,11 @@ namespace calsheet {
 namespace {
 
 const QString KeeperName = QStringLiteral("calsheet-clipboard-keeper");
+
+std::function<void()>& ServingHook() {
+  static std::function<void()> hook;
+  return hook;
+}
 
 class ClipboardKeeper final : public QObject {
  public:
@@ -34,11 +40,25 @@ class ClipboardKeeper final : public QObject {
     handover_ = ClipboardManagerHandover::Start(ClipboardManagerPatience, [this](bool saved) {
       // Queued: the hand-over is still delivering its answer.
       QMetaObject::invokeMethod(
-          this, [this, saved] { saved ? End() : handover_.reset(); }, Qt::QueuedConnection);
+          this,
+          [this, saved] {
+            if (saved) {
+              End();
+            } else {
+              handover_.reset();
+              Serve();
+            }
+          },
+          Qt::QueuedConnection);
     });
+    if (handover_ == nullptr) Serve();
   }
 
  private:
+  void Serve() {
+    if (!ended_ && ServingHook()) ServingHook()();
+  }
+
   void End() {
     if (ended_) return;
     ended_ = true;
@@ -55,6 +75,10 @@ class ClipboardKeeper final : public QObject {
 };
 
 }  // namespace
+
+void WhenServingWithoutWindow(std::function<void()> serving) {
+  ServingHook() = std::move(serving);
+}
 
 void EndProgramKeepingCopy(std::chrono::milliseconds lifetime) {
   QCoreApplication* application = QCoreApplication::instance();

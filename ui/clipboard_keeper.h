@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace calsheet {
 
@@ -17,5 +18,10 @@ inline constexpr std::chrono::milliseconds ClipboardManagerPatience{300};
 // either way. Before the end the program gives up the clipboard, so that Qt does not wait for
 // a clipboard manager once more while it is torn down.
 void EndProgramKeepingCopy(std::chrono::milliseconds lifetime = KeepCopyAtMost);
+
+// What the program does once it stays on, windowless, to serve its copy: after the clipboard
+// manager has refused it or not answered, or at once where none runs. Not called when the
+// program ends instead.
+void WhenServingWithoutWindow(std::function<void()> serving);
 
 }  // namespace calsheet

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <string_view>
 #include <variant>
 
-#include "calendar/holiday_line_check.h"
 #include "calendar/holiday_text.h"
 
 namespace calsheet {
@@ -16,20 +16,15 @@ constexpr qint64 LargestHolidaysFile = 4 * 1024 * 1024;
 
 }  // namespace
 
-std::optional<std::vector<HolidayEntry>> HolidaysInFile(const QString& path, NationalTable table) {
-  const QFileInfo file(path);
-  if (!file.isFile() || file.size() > LargestHolidaysFile) return std::nullopt;
-  auto read = ReadHolidaysFile(QFile::encodeName(path).toStdString());
-  auto* entries = std::get_if<std::vector<HolidayEntry>>(&read);
-  if (entries == nullptr) return std::nullopt;
-  bool some = false;
-  for (const HolidayEntry& entry : *entries) {
-    if (IsBlankLine(entry)) continue;
-    if (!MarksSomeDay(entry, table)) return std::nullopt;
-    some = true;
-  }
-  if (!some) return std::nullopt;
-  return std::move(*entries);
+bool IsHolidaysText(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > LargestHolidaysFile) return false;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.read(LargestHolidaysFile + 1);
+  if (bytes.size() > LargestHolidaysFile) return false;
+  const auto lines = ParseHolidays(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+  return std::holds_alternative<std::vector<HolidayEntry>>(lines);
 }
 
 }  // namespace calsheet

@@ -1,17 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <optional>
-#include <vector>
-
-#include "calendar/holiday_entry.h"
-#include "calendar/national_table.h"
 
 namespace calsheet {
 
-// The entries of a file that reads as holidays: UTF-8 text, as calsheet-render --holidays reads
-// it, with at least one non-blank line and every non-blank line marking a day under the table.
-// None for any other file, such as notes in prose, so that a drop of it is refused.
-std::optional<std::vector<HolidayEntry>> HolidaysInFile(const QString& path, NationalTable table);
+// Whether a dropped file is text as a holidays file is read (UTF-8, as calsheet-render
+// --holidays reads it), so that the window takes the drop and answers it as Ctrl+O does: loaded,
+// asked about, or refused with a message. False for any other file, which the drag refuses.
+bool IsHolidaysText(const QString& path);
 
 }  // namespace calsheet

@@ -19,6 +19,7 @@
 #include "ui/sorted_list_box.h"
 #include "ui/system_colours.h"
 #include "ui/text_box.h"
+#include "ui/window_accessibility.h"
 
 namespace calsheet {
 
@@ -33,6 +34,7 @@ Form1::Form1(DateSource today, NationalTable national,
   ConnectHandlers();
   AddHolidaysFileActions();
   AddNationalChoice();
+  GreyEntriesThatMarkNoDay();
   Form_Load();
   startHolidays_.reset();
 }
@@ -80,12 +82,13 @@ void Form1::DrawFromControls() {
       .SaturdayRed = Check4->isChecked(),
   };
   const auto caption =
-      DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), HolidaysInEffect());
+      DrawSheet(canvas_, options, Text1->Text(), Text2->Text(), HolidaysInEffect(), memory_);
   if (caption) setWindowTitle(QString::fromStdU16String(*caption));
+  DescribeSheet(*this, caption);
   ShowCanvas();
 }
 
-HolidayFields& Form1::HolidaysInEffect() {
+const HolidayFields& Form1::HolidaysInEffect() {
   if (!holidaysRead_ || holidaysRevision_ != List1->Revision()) {
     std::vector<HolidayEntry> entries;
     entries.reserve(List1->Count());

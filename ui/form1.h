@@ -13,6 +13,7 @@
 #include "calendar/date_service.h"
 #include "calendar/holiday_fields.h"
 #include "calendar/national_table.h"
+#include "render/drawing_memory.h"
 #include "render/sheet_canvas.h"
 
 class QAction;
@@ -63,8 +64,9 @@ class Form1 final : public QWidget {
   void TakeBackground(const QImage& picture);
 
   // Ctrl+S and Ctrl+O, also on List1's context menu: List1's entries into a holidays file, and a
-  // holidays file's entries in place of List1's. A file that cannot be written or read is named
-  // in a message box and changes nothing.
+  // holidays file's entries in place of List1's. A file that cannot be written or read, or that
+  // marks no day, is named in a message box and changes nothing; the findings on a file's lines
+  // are shown in a box that asks whether to load it anyway.
   void SaveHolidays();
   void LoadHolidays();
   bool LoadHolidaysFile(const QString& path);
@@ -125,11 +127,11 @@ class Form1 final : public QWidget {
   void AddHolidaysFileActions();
   void AddNationalChoice();
   void RememberNational();
+  void GreyEntriesThatMarkNoDay();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
-  // List1's entries read into fields, again only after the list has changed; with them the
-  // window keeps the law's years it has drawn.
-  HolidayFields& HolidaysInEffect();
+  // List1's entries read into fields, again only after the list has changed.
+  const HolidayFields& HolidaysInEffect();
   void EndProgram();
 
   DateSource today_;
@@ -139,6 +141,9 @@ class Form1 final : public QWidget {
   QString holidaysFolder_;
   SheetCanvas canvas_;
   HolidayFields holidays_;
+  // What drawing remembers for the life of the window: the equinox days stored from drawing to
+  // drawing, the law's years drawn.
+  DrawingMemory memory_;
   std::uint64_t holidaysRevision_ = 0;
   bool holidaysRead_ = false;
 };

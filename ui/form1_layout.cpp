@@ -17,6 +17,7 @@
 #include "ui/option_box.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
+#include "ui/window_accessibility.h"
 #include "ui/window_drops.h"
 
 namespace calsheet {
@@ -86,6 +87,8 @@ void Form1::BuildControls() {
       MakeCheckBox(this, "Check3", QStringLiteral("枠線の縁取り(&3)"), {288, 40, 121, 12}, false);
   Label1[0] = MakeLabel(this, 0, QStringLiteral("年(&Y)"), {48, 8, 27, 12});
   Text1 = MakeTextBox(this, "Text1", {8, 8, 33, 18}, 4);
+  // Four digits of any year stay whole in the narrow box; a fifth, stepped to, may scroll.
+  Text1->FitText(QStringLiteral("9999"));
   Label1[1] = MakeLabel(this, 1, QStringLiteral("月(&M)"), {40, 32, 29, 12});
   Text2 = MakeTextBox(this, "Text2", {8, 32, 25, 18}, 2);
   Check4 = MakeCheckBox(this, "Check4", QStringLiteral("土曜日を赤にする(&4)"), {272, 56, 137, 12},
@@ -150,6 +153,7 @@ void Form1::BuildControls() {
   }
 
   AcceptWindowDrops(*this);
+  MakeAccessible(*this);
 
   Command7->setDefault(true);
   Picture1->setFocus(Qt::OtherFocusReason);

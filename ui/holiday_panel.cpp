@@ -1,12 +1,24 @@
 // The holiday setting panel: edits the holidays in effect (List1). Nothing here redraws; an
 // edit shows at the next drawing.
 
+#include "calendar/holiday_line_check.h"
 #include "calendar/holiday_list.h"
 #include "ui/form1.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
 namespace calsheet {
+
+// An entry of List1 that marks no day, as the national table in effect reads it, is greyed and
+// says why, whichever way it came into the list.
+void Form1::GreyEntriesThatMarkNoDay() {
+  List1->RemarkEntries([table = national_](std::u16string_view text) -> std::optional<QString> {
+    const HolidayEntry entry(text);
+    if (MarksSomeDay(entry, table)) return std::nullopt;
+    const std::optional<LineFinding> finding = FindingOfLine(entry, table);
+    return finding ? QString::fromStdString(finding->reason) : QString();
+  });
+}
 
 // "&Delete": every selected entry goes; the others keep their order and selection.
 void Form1::Command5_Click() {

@@ -13,8 +13,10 @@
 
 #include "calendar/holiday_list.h"
 #include "calendar/holiday_text.h"
+#include "calendar/holidays_file.h"
 #include "ui/form1.h"
 #include "ui/holidays_file_dialog.h"
+#include "ui/holidays_findings_box.h"
 #include "ui/sorted_list_box.h"
 #include "ui/whole_file_write.h"
 
@@ -77,13 +79,21 @@ void Form1::LoadHolidays() {
 }
 
 bool Form1::LoadHolidaysFile(const QString& path) {
-  auto read = ReadHolidaysFile(QFile::encodeName(path).toStdString());
+  const QString title = QStringLiteral("Load Holidays");
+  auto read = ReadHolidaysFile(QFile::encodeName(path).toStdString(), national_);
   if (const auto* problem = std::get_if<HolidaysProblem>(&read)) {
-    ShowProblem(QStringLiteral("Load Holidays"),
-                QStringLiteral("The holidays were not loaded: %1.").arg(Q(problem->message)));
+    QString text = QStringLiteral("The holidays were not loaded: %1.").arg(Q(problem->message));
+    if (!problem->findings.empty()) {
+      text += QStringLiteral("\n\n") + FindingsList(QFileInfo(path).fileName(), problem->findings);
+    }
+    ShowProblem(title, text);
     return false;
   }
-  TakeHolidays(std::get<std::vector<HolidayEntry>>(read));
+  const HolidaysFile& file = std::get<HolidaysFile>(read);
+  if (!TakeDespiteFindings(this, path, file.findings, QStringLiteral("&Load anyway"))) {
+    return false;
+  }
+  TakeHolidays(file.entries);
   return true;
 }
 

@@ -10,28 +10,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/caption_text.h"
+
 namespace calsheet {
 namespace {
-
-struct Caption {
-  QString text;        // as shown, with the access key's marker taken out
-  int accessKey = -1;  // index into `text`, or -1
-};
-
-// "&&" shows one "&"; "&" marks the next character as the access key.
-Caption ShownCaption(const QString& caption) {
-  Caption shown;
-  for (qsizetype at = 0; at < caption.size(); ++at) {
-    if (caption[at] == u'&' && at + 1 < caption.size()) {
-      ++at;
-      if (caption[at] != u'&' && shown.accessKey < 0) {
-        shown.accessKey = static_cast<int>(shown.text.size());
-      }
-    }
-    shown.text.append(caption[at]);
-  }
-  return shown;
-}
 
 void LayOut(QTextLayout& layout) {
   layout.beginLayout();
@@ -88,7 +70,7 @@ const OptionBox::CaptionFit& OptionBox::Fit() const {
     return fit_;
   }
   fit_ = CaptionFit{text(), font(), height(), ratio, font(), 0};
-  const QString shown = ShownCaption(text()).text;
+  const QString shown = CaptionAsShown(text()).text;
   const int rows = static_cast<int>(std::lround(height() * ratio));
   InkRows ink = MeasureInk(shown, fit_.fitted, ratio);
   // Small steps, so that the caption shrinks no more than it must.
@@ -123,7 +105,7 @@ void OptionBox::paintEvent(QPaintEvent*) {
   style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &indicator, &painter, this);
 
   const CaptionFit& fit = Fit();
-  const Caption caption = ShownCaption(text());
+  const ShownCaption caption = CaptionAsShown(text());
   QTextLayout layout(caption.text, fit.fitted, this);
   LayOut(layout);
   const QTextLine line = layout.lineAt(0);

@@ -10,6 +10,7 @@
 #include "ui/clipboard_exchange.h"
 #include "ui/form1.h"
 #include "ui/text_box.h"
+#include "ui/window_accessibility.h"
 
 namespace calsheet {
 
@@ -56,6 +57,7 @@ void Form1::Command3_Click() {
 void Form1::TakeBackground(const QImage& picture) {
   Picture2->SetPicture(BackgroundFromImage(picture, canvas_.BackgroundColour()));
   ResetCanvas(canvas_, Picture2->Picture());
+  DescribeSheet(*this, std::nullopt);
   ShowCanvas();
 }
 

@@ -66,6 +66,10 @@ void SortedListBox::Add(std::u16string_view entry) {
   auto* item = new QListWidgetItem(text);
   // The list cuts long entries at its edge; hovering shows them whole.
   item->setToolTip(text);
+  if (const std::optional<QString> remark = remark_ ? remark_(entry) : std::nullopt) {
+    item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+    if (!remark->isEmpty()) item->setToolTip(text + u'\n' + *remark);
+  }
   insertItem(Row(at), item);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QListWidget>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,8 +35,14 @@ class SortedListBox final : public QListWidget, public HolidayList {
   // be kept until they change.
   std::uint64_t Revision() const { return revision_; }
 
+  // What to say of an entry as it is added; an entry with a remark is drawn greyed, and its
+  // tooltip gives the remark after the entry.
+  using Remark = std::function<std::optional<QString>(std::u16string_view entry)>;
+  void RemarkEntries(Remark remark) { remark_ = std::move(remark); }
+
  private:
   std::uint64_t revision_ = 0;
+  Remark remark_;
 };
 
 }  // namespace calsheet

@@ -1,5 +1,10 @@
 #include "ui/text_box.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QValidator>
 #include <algorithm>
 #include <limits>
@@ -50,6 +55,65 @@ void TextBox::SetText(std::u16string_view newText) {
 
 std::u16string TextBox::Text() const {
   return text().toStdU16String();
+}
+
+void TextBox::FitText(const QString& widest) {
+  widest_ = widest;
+  Fit();
+}
+
+bool TextBox::event(QEvent* event) {
+  const bool handled = QLineEdit::event(event);
+  switch (event->type()) {
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Resize:
+      Fit();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+void TextBox::Fit() {
+  if (widest_.isEmpty()) return;
+  const QWidget* frame = window();
+  const QFont base = frame != this && frame->testAttribute(Qt::WA_SetFont)
+                         ? frame->font()
+                         : QApplication::font(frame != this ? frame : this);
+  QFont fitted = base;
+  // Quarter points, so that the text shrinks no more than it must.
+  const qreal points = base.pointSizeF();
+  const int pixels = base.pixelSize();
+  for (int step = 1; !Fits(fitted); ++step) {
+    if (points > 0) {
+      if (points - 0.25 * step < 1) break;
+      fitted.setPointSizeF(points - 0.25 * step);
+    } else {
+      if (pixels - step < 1) break;
+      fitted.setPixelSize(pixels - step);
+    }
+  }
+  // The window's own font is inherited rather than copied, so that it follows the window.
+  setFont(fitted == base ? QFont() : fitted);
+}
+
+bool TextBox::Fits(const QFont& font) const {
+  // As QLineEdit lays out its line: the contents less the text margins and its own margin of two
+  // pixels a side; the text needs its width and the cursor's pixel.
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(
+          textMargins());
+  const int room = contents.width() - 2 * 2;
+  QTextLayout layout(widest_, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  return qRound(line.naturalTextWidth()) + 1 <= room;
 }
 
 }  // namespace calsheet

@@ -22,9 +22,21 @@ class TextBox final : public QLineEdit {
   void SetText(std::u16string_view newText);
   std::u16string Text() const;
 
+  // Keeps `widest` with the cursor after it in sight without scrolling: the box takes the
+  // window's font at the largest size, not above it, at which the text fits its width. Fitted
+  // again when the font, the style or the screen changes.
+  void FitText(const QString& widest);
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   friend class TypingLimitValidator;
 
+  void Fit();
+  bool Fits(const QFont& font) const;
+
+  QString widest_;
   int typingLimit_ = 0;
   bool settingText_ = false;
   // The text before the edit being validated; QLineEdit hands the validator only the result.

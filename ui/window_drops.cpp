@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QObject>
 #include <QSize>
+#include <QTimer>
 #include <QString>
 #include <QUrl>
 #include <algorithm>
@@ -63,10 +64,9 @@ std::optional<QImage> DroppedPicture(const QMimeData& data) {
   return ReadOfferedPicture(data, Wanted);
 }
 
-std::optional<std::vector<HolidayEntry>> DroppedHolidays(const QMimeData& data,
-                                                         NationalTable table) {
+std::optional<QString> DroppedHolidaysText(const QMimeData& data) {
   for (const QString& path : LocalFiles(data)) {
-    if (auto entries = HolidaysInFile(path, table)) return entries;
+    if (IsHolidaysText(path)) return path;
   }
   return std::nullopt;
 }
@@ -106,15 +106,15 @@ class WindowDrops final : public QObject {
   // read whole to decide.
   Dropped Decided(QEvent::Type type, const QMimeData& data) {
     if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
-    decided_ = MayCarryPicture(data)                                   ? Dropped::Picture
-               : DroppedHolidays(data, window_.National()).has_value() ? Dropped::Holidays
-                                                                       : Dropped::Nothing;
+    decided_ = MayCarryPicture(data)                      ? Dropped::Picture
+               : DroppedHolidaysText(data).has_value() ? Dropped::Holidays
+                                                          : Dropped::Nothing;
     decidedFor_ = &data;
     return decided_;
   }
 
-  // A picture first, by its content, then a holidays file. Read again at the drop, which is what
-  // the window takes.
+  // A picture first, by its content, then a text file, which the window loads as Ctrl+O does.
+  // Read again at the drop, which is what the window takes.
   bool Take(Dropped kind, const QMimeData& data) {
     decidedFor_ = nullptr;
     if (kind == Dropped::Nothing) return false;
@@ -124,11 +124,14 @@ class WindowDrops final : public QObject {
         return true;
       }
     }
-    if (auto entries = DroppedHolidays(data, window_.National())) {
-      window_.TakeHolidays(*entries);
-      return true;
-    }
-    return false;
+    const std::optional<QString> path = DroppedHolidaysText(data);
+    if (!path) return false;
+    // After the drop is answered: the drag's source waits for that answer, and the load may ask
+    // the user or name a problem in a box.
+    QTimer::singleShot(0, &window_, [window = &window_, file = *path] {
+      window->LoadHolidaysFile(file);
+    });
+    return true;
   }
 
   Form1& window_;

@@ -8,6 +8,7 @@
 #include "app/calsheet-render/holiday_print.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
+#include "app/calsheet-render/stop_cleanup.h"
 #include "app/calsheet-render/table_note.h"
 #include "app/options/program_answer.h"
 #include "app/options/standard_output.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "calsheet-render: warning: %s\n", warning.c_str());
   }
   InitDigitFont();
+  CleanUpOnStop();
   const Date today = Today();
   const RunOutcome outcome = RenderSheets(request, today);
   if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);

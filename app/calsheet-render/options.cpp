@@ -36,6 +36,7 @@ enum class Key {
   Scale,
   Tile,
   Gap,
+  NoLabels,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -60,15 +61,17 @@ constexpr std::int32_t MaxCount = 12000;
 
 // A numeric option's row holds its limits: its check, its message and its help line come from
 // them.
-constexpr std::array<Row, 21> Options{{
+constexpr std::array<Row, 22> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
-    {{"--month", "TEXT", "the month box's text, exactly as typed (default: today's month)"},
+    {{"--month", "TEXT",
+      "the month box's text, exactly as typed (default: today's month; 01 with --tile and "
+      "--year)"},
      {Key::Month, Sheets}},
     {{.name = "--count",
       .value = "N",
-      .meaning = "N sheets of consecutive months ({}, default 1), stepping the boxes as the "
-                 "Exec&Inc button does",
+      .meaning = "N sheets of consecutive months ({}, default 1, or a full page with --tile), "
+                 "stepping the boxes as the Exec&Inc button does",
       .numbers = {NumberForm::One, 1, MaxCount, "count", "a whole number from {}"}},
      {Key::Count, Sheets}},
     {{"--no-outline-digits", "", "no white halo around the day numbers"},
@@ -102,7 +105,7 @@ constexpr std::array<Row, 21> Options{{
     {{.name = "--tile",
       .value = "COLSxROWS",
       .meaning = "the sheets laid row by row on pages of COLS x ROWS sheets (each {}), a file a "
-                 "page; %Y and %m name a page's first sheet",
+                 "page, each sheet's year and month under it; %Y and %m name a page's first sheet",
       .numbers = {NumberForm::Pair, 1, 12, "tile",
                   "COLSxROWS, each a whole number from {} (4x3, say)"}},
      {Key::Tile, Sheets}},
@@ -111,6 +114,7 @@ constexpr std::array<Row, 21> Options{{
       .meaning = "N pixels between the sheets of a page ({}, default 4)",
       .numbers = {NumberForm::One, 0, 64, "gap", "a whole number of pixels from {}"}},
      {Key::Gap, Sheets}},
+    {{"--no-labels", "", "no year and month under the sheets of a page"}, {Key::NoLabels, Sheets}},
     {{"--print-national", "", "print the national holiday entries, one per line"},
      {Key::PrintNational, NationalListing}},
     {{.name = "--print-holidays",
@@ -194,6 +198,7 @@ struct Given {
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
   std::optional<HolidayNames> names;
   std::optional<std::int32_t> gap;
+  bool haveCount = false;
 };
 
 using Option = options::GivenOption<Meaning>;
@@ -271,6 +276,7 @@ std::optional<UsageError> ApplyToSheets(const Option& option, const Numbers& num
       break;
     case Key::Count:
       request.count = number[0];
+      given.haveCount = true;
       break;
     case Key::Background:
       request.backgroundPath = std::string(value);
@@ -304,6 +310,9 @@ std::optional<UsageError> ApplyToSheets(const Option& option, const Numbers& num
       break;
     case Key::Gap:
       given.gap = number[0];
+      break;
+    case Key::NoLabels:
+      request.labels = false;
       break;
     default:
       break;  // the help, the version and the listings' own options
@@ -357,12 +366,21 @@ Command SheetsOf(Given& given) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
     request.pages->gap = *given.gap;
   }
+  // A tiled run fills its page, and a year's page starts at its January.
+  if (request.pages) {
+    if (!given.haveCount) request.count = request.pages->SheetsPerPage();
+    if (request.yearText && !request.monthText) request.monthText = u"01";
+  }
   if (auto problem = PageSizeProblem(request)) return UsageError{std::move(*problem)};
   if (!given.output) return UsageError{"missing -o OUTPUT"};
   if (auto problem = TakeOutput(*given.output, request)) return UsageError{std::move(*problem)};
   if (request.options.OutlineGrid && !request.options.GridLines) {
     request.warnings.push_back(
         "--outline-grid draws nothing with --no-grid: the halo needs the grid");
+  }
+  if (!request.labels && !(request.pages && request.pages->SheetsPerPage() > 1)) {
+    request.warnings.push_back(
+        "--no-labels changes nothing here: only pages of more than one sheet carry labels");
   }
   return std::move(request);
 }

@@ -42,9 +42,12 @@ struct SheetRequest {
   std::int32_t scale = 1;  // every pixel of a file an N x N block
   // Sheets laid on pages, a file a page; none for a file a sheet.
   std::optional<PageLayout> pages;
+  bool labels = true;  // each sheet's year and month under it on a page of several
 
   // The files the run writes.
   std::size_t FileCount() const;
+  // Whether the pages carry the labels: a page of one sheet is that sheet's file, untouched.
+  bool LabelsPages() const { return labels && pages && pages->SheetsPerPage() > 1; }
 };
 
 struct ShowHelp {};

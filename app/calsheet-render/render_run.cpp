@@ -51,7 +51,7 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     return {ExitBadInput, problem->message};
   }
   // Read once for the whole run.
-  HolidayFields holidays =
+  const HolidayFields holidays =
       ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
 
   BackgroundPicture background;
@@ -86,7 +86,9 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
     }
   }
 
-  const SheetBatch batch{request, holidays, background, first, count, EncodingOf(request.format)};
+  DrawingMemory memory;
+  const SheetBatch batch{
+      request, holidays, memory, background, first, count, EncodingOf(request.format)};
   const RunOutcome drawn = ForEachEncodedSheet(batch, [&files](const EncodedSheet& sheet) {
     return files.Stage(sheet.target, sheet.bytes);
   });

@@ -12,7 +12,8 @@
 namespace calsheet::render_tool {
 
 // The entries a run starts from: the holidays file when one is given, else the national table's.
-// A file's lines that mark no day as the table reads them are named on stderr; the run goes on.
+// The findings on a file's lines under the table are named on stderr; the run goes on, unless the
+// file marks no day at all.
 std::variant<std::vector<HolidayEntry>, HolidaysProblem> RunEntries(
     const std::optional<std::string>& holidaysPath, NationalTable national);
 

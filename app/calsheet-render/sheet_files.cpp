@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/calsheet-render/stop_cleanup.h"
 #include "calendar/quoted.h"
 
 namespace calsheet::render_tool {
@@ -78,7 +79,7 @@ StagedFiles::StagedFiles() : process_(::getpid()) {}
 
 StagedFiles::~StagedFiles() {
   for (std::size_t i = committed_; i < files_.size(); ++i) {
-    ::unlink(TemporaryPath(files_[i], i).c_str());
+    RemoveTemporary(TemporaryPath(files_[i], i).c_str());
   }
 }
 
@@ -196,8 +197,8 @@ std::optional<std::string> StagedFiles::Stage(std::string_view target,
   int descriptor = -1;
   for (;; ++file.attempt) {
     // 0666 and the umask give the file the permissions of any other new file.
-    descriptor =
-        ::open(TemporaryPath(file, index).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    descriptor = OpenTemporary(TemporaryPath(file, index).c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor >= 0) break;
     if (errno != EEXIST || file.attempt == Attempts) {
       names_.resize(file.nameAt);
@@ -209,7 +210,7 @@ std::optional<std::string> StagedFiles::Stage(std::string_view target,
   // A full disk may show only when the data is flushed at close.
   if (::close(descriptor) != 0 || !written) {
     const int error = written ? errno : writeError;
-    ::unlink(temporaryPath_.c_str());
+    RemoveTemporary(temporaryPath_.c_str());
     names_.resize(file.nameAt);
     return Failure(target, error);
   }
@@ -221,7 +222,7 @@ std::optional<std::string> StagedFiles::Commit() {
   for (; committed_ < files_.size(); ++committed_) {
     const File& file = files_[committed_];
     TemporaryPath(file, committed_);
-    if (std::rename(temporaryPath_.c_str(), TargetPath(file).c_str()) != 0) {
+    if (RenameTemporary(temporaryPath_.c_str(), TargetPath(file).c_str()) != 0) {
       return Failure(targetPath_, errno);
     }
   }

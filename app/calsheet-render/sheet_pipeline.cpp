@@ -10,6 +10,7 @@
 #include "app/calsheet-render/run_plan.h"
 #include "calendar/quoted.h"
 #include "render/month_sheet.h"
+#include "render/page_labels.h"
 #include "render/sheet_page.h"
 
 namespace calsheet::render_tool {
@@ -81,8 +82,8 @@ class Pipeline {
   // A worker waiting for room is woken once this many places are free, not for every file taken.
   const std::size_t wakeBatch_;
 
-  // Sheets are drawn one after another in sheet order: the equinox module keeps its days from
-  // sheet to sheet. Encoding, the larger part, runs in parallel.
+  // Sheets are drawn one after another in sheet order: the run's memory keeps the equinox days
+  // from sheet to sheet. Encoding, the larger part, runs in parallel.
   std::mutex drawing_;
   std::size_t nextToDraw_ = 0;  // a file
   MonthTexts texts_;            // the boxes of the next sheet to draw
@@ -107,10 +108,16 @@ std::variant<std::u16string, MonthTexts> Pipeline::Draw(Workbench& bench) {
   std::size_t cell = 0;
   for (; cell < sheets && sheetsDrawn_ < batch_.count; ++cell) {
     auto caption = ResetAndDrawSheet(bench.canvas, batch_.background, batch_.request.options,
-                                     texts_.year, texts_.month, batch_.holidays);
+                                     texts_.year, texts_.month, batch_.holidays, batch_.memory);
     if (!caption) return texts_;
+    if (bench.page) {
+      bench.page->Lay(static_cast<std::int32_t>(cell), bench.canvas);
+      if (batch_.request.LabelsPages()) {
+        DrawPageLabel(*bench.page, static_cast<std::int32_t>(cell), *caption,
+                      batch_.request.options.OutlineDigits);
+      }
+    }
     if (cell == 0) firstCaption = std::move(*caption);
-    if (bench.page) bench.page->Lay(static_cast<std::int32_t>(cell), bench.canvas);
     if (++sheetsDrawn_ < batch_.count) texts_ = StepMonthTexts(std::move(texts_));
   }
   if (bench.page) bench.page->ClearFrom(static_cast<std::int32_t>(cell));

@@ -12,13 +12,15 @@
 #include "calendar/holiday_fields.h"
 #include "calendar/month_texts.h"
 #include "image/sheet_encoding.h"
+#include "render/drawing_memory.h"
 #include "render/rgb_image.h"
 
 namespace calsheet::render_tool {
 
 struct SheetBatch {
   const SheetRequest& request;
-  HolidayFields& holidays;  // keeps the law's years; the sheets are drawn one at a time
+  const HolidayFields& holidays;
+  DrawingMemory& memory;  // the run's: the sheets are drawn one at a time, in order
   const BackgroundPicture& background;
   MonthTexts first;  // stepped as Exec&Inc steps the boxes
   std::size_t count;

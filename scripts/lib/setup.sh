@@ -5,7 +5,7 @@ CALSHEET_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-wayland zlib1g-dev libx11-dev libxcb1-dev libgtest-dev libgmock-dev googletest
   libbenchmark-dev
-  xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time
+  xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time at-spi2-core python3-pyatspi
   sway wtype wl-clipboard grim
   fonts-ipafont-gothic desktop-file-utils liberfa-dev libical-dev python3-icalendar
   scdoc man-db appstream bash-completion

@@ -1,8 +1,5 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -22,13 +19,6 @@ struct ProgramRun {
   std::string err;
 };
 
-std::string Slurp(std::FILE* file) {
-  std::string text;
-  std::rewind(file);
-  for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-  return text;
-}
-
 // Where the child's standard output goes.
 enum class Out { File, Full, Closed };
 
@@ -37,90 +27,26 @@ struct Launch {
   Out out = Out::File;
 };
 
-// The programs' own settings folder for every run, so that no settings file of the user's
-// changes an answer; empty unless a test writes a settings file into it.
-const std::string& SettingsHome() {
-  struct Folder {
-    std::string path;
-    Folder() {
-      std::string name = std::filesystem::temp_directory_path() / "calsheet-cli-XXXXXX";
-      if (::mkdtemp(name.data()) != nullptr) path = name;
-    }
-    ~Folder() {
-      std::error_code ignored;
-      if (!path.empty()) std::filesystem::remove_all(path, ignored);
-    }
-  };
-  static const Folder folder;
-  return folder.path;
-}
-
-std::string NameOf(const std::string& variable) {
-  return variable.substr(0, variable.find('='));
-}
-
 // Without DISPLAY or WAYLAND_DISPLAY and with the X11 platform asked for, creating the
-// application object would fail, so a printed answer proves that none was made. The launch's
-// own variables replace those of the same name.
+// application object would fail, so a printed answer proves that none was made.
 ProgramRun Start(const std::string& program, const std::vector<std::string>& arguments,
                  const Launch& launch = {}) {
-  std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
-  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
-  for (const std::string& own :
-       {"HOME=" + SettingsHome(), "XDG_CONFIG_HOME=" + SettingsHome() + "/config"}) {
-    if (std::none_of(launch.environment.begin(), launch.environment.end(),
-                     [&](const std::string& given) { return NameOf(given) == NameOf(own); })) {
-      environment.push_back(own);
-    }
-  }
-  for (char** variable = environ; *variable != nullptr; ++variable) {
-    const std::string entry = *variable;
-    const std::string name = NameOf(entry);
-    if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "HOME" &&
-        name != "XDG_CONFIG_HOME" &&
-        std::none_of(environment.begin(), environment.end(),
-                     [&](const std::string& set) { return NameOf(set) == name; })) {
+  calsheet::test::Environment environment{"QT_QPA_PLATFORM=xcb"};
+  for (const std::string& entry : calsheet::test::InheritedEnvironment()) {
+    if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
+        !entry.starts_with("QT_QPA_PLATFORM=")) {
       environment.push_back(entry);
     }
   }
-  std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
-  envp.push_back(nullptr);
-  std::vector<std::string> words{program};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  ProgramRun run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  switch (launch.out) {
-    case Out::File:
-      posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
-      break;
-    case Out::Full:
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-      break;
-    case Out::Closed:
-      posix_spawn_file_actions_addclose(&actions, 1);
-      break;
-  }
-  posix_spawn_file_actions_adddup2(&actions, fileno(err), 2);
-  pid_t child = -1;
-  int status = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0 &&
-      waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    run.status = WEXITSTATUS(status);
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  run.out = Slurp(out);
-  run.err = Slurp(err);
-  std::fclose(out);
-  std::fclose(err);
-  return run;
+  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
+  std::vector<std::string> argv{program};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  calsheet::test::Redirections redirections;
+  if (launch.out == Out::Full) redirections.stdoutPath = "/dev/full";
+  redirections.stdoutClosed = launch.out == Out::Closed;
+  const calsheet::test::ToolResult result =
+      calsheet::test::RunTool(argv, environment, redirections);
+  return {result.ExitStatus(), result.out, result.err};
 }
 
 TEST(CalsheetCommandLine, HelpNeedsNoDisplay) {
@@ -205,10 +131,21 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
   std::fclose(file);
   const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(run.status, 1) << run.err;
-  const std::string warning = "calsheet: " + path + ":2: ";
+  const std::string warning = "calsheet: " + path + ":2: \"02/30  never\": February has no day 30\n";
   EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
-  EXPECT_NE(run.err.find("marks no day"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("\ncalsheet: cannot open a display: "), std::string::npos) << run.err;
+
+  // A file whose lines mark no day is refused before any display is asked for.
+  file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("buy milk\n", file);
+  std::fclose(file);
+  const ProgramRun refused = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(refused.status, 2) << refused.err;
+  EXPECT_EQ(refused.err, "calsheet: " + path + ":1: \"buy milk\" marks no day in any year\n" +
+                             "calsheet: holidays file \"" + path +
+                             "\" marks no day: write each holiday on a line of its own as MM/DD, "
+                             "two blanks and its name\n");
   std::remove(path.c_str());
   rmdir(folder);
 }
@@ -221,12 +158,14 @@ TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
   const std::string path = std::string(folder) + "/f\xEAtes.txt";
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
-  std::fputs("02/30  never\n", file);
+  // A line that marks a day, so the file is read, and one that does not, to be named.
+  std::fputs("02/30  never\n03/03  doll\n", file);
   std::fclose(file);
   const std::string shown = std::string(folder) + "/f\\xEAtes.txt";
   const ProgramRun read = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
-  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\" marks no day", 0), 0u)
+  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\": February has no day 30", 0),
+            0u)
       << read.err;
 
   const std::string missing = std::string(folder) + "/line\nfeed\xE9.txt";

@@ -183,7 +183,7 @@ TEST_F(CalsheetRenderTest, Latin1NamesAreKeptFromTheArgumentsToTheFiles) {
   ASSERT_EQ(run.status, 0) << run.err;
   // The warning names the file as given, its byte escaped.
   EXPECT_EQ(run.err, "calsheet-render: " + folder +
-                         "f\\xEAtes.txt:2: \"02/30  never\" marks no day in any year\n");
+                         "f\\xEAtes.txt:2: \"02/30  never\": February has no day 30\n");
   const std::string output = work_.path().toStdString() + "/caf\xE9-202403.png";
   std::string written;
   if (std::FILE* file = std::fopen(output.c_str(), "rb")) {
@@ -568,60 +568,76 @@ TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn
              "02/30  x\n"
              "   \n"
              "13/01  x\n"
-             "07/3MO*海の日\n");
+             "07/3MO*海の日\n"
+             "03/04 One blank\n");
   const std::string path = Input("doubtful.txt");
-  const std::string table = "calsheet-render: " + path +
-                            ":1: \"3/2  Doll festival\" marks no day "
-                            "in any year\n"
-                            "calsheet-render: " +
-                            path +
-                            ":4: \"02/30  x\" marks no day in any "
-                            "year\n"
-                            "calsheet-render: " +
-                            path +
-                            ":6: \"13/01  x\" marks no day in any "
-                            "year\n";
-  const std::string rule = "calsheet-render: " + path +
-                           ":7: \"07/3MO*海の日\": the built-in "
-                           "table has no rule \"3MO\"; read as 07/03\n";
+  const std::string prefix = "calsheet-render: " + path;
+  const std::string table = prefix + ":1: \"3/2  Doll festival\": write 03/02\n" + prefix +
+                            ":4: \"02/30  x\": February has no day 30\n" + prefix +
+                            ":6: \"13/01  x\": there is no month 13\n";
+  const std::string rule =
+      prefix + ":7: \"07/3MO*海の日\": the built-in table has no rule \"3MO\"; read as 07/03\n";
+  const std::string slip =
+      prefix + ":8: \"03/04 One blank\": write two blanks after the date; read as a comment\n";
   const ToolRun listed = RunTool({"--holidays", path, "--print-holidays", "2026"});
   EXPECT_EQ(listed.status, 0);
-  EXPECT_EQ(listed.err, table + rule);
-  EXPECT_EQ(listed.out, "2026-03-03\tDoll festival\n2026-07-03\t海の日\n");
+  EXPECT_EQ(listed.err, table + rule + slip);
+  EXPECT_EQ(listed.out,
+            "2026-03-03\tDoll festival\n2026-03-04\tOne blank\n2026-07-03\t海の日\n");
 
   const ToolRun drawn =
       RunTool({"--year", "2026", "--month", "03", "--holidays", path, "-o", "march.png"});
   EXPECT_EQ(drawn.status, 0);
-  EXPECT_EQ(drawn.err, table + rule);
+  EXPECT_EQ(drawn.err, table + rule + slip);
   EXPECT_TRUE(QFile::exists(Output("march.png")));
 
   // Under the law, 07/3MO names the law's 海の日.
   const ToolRun law =
       RunTool({"--national", "law", "--holidays", path, "--print-holidays", "2026"});
   EXPECT_EQ(law.status, 0);
-  EXPECT_EQ(law.err, table);
+  EXPECT_EQ(law.err, table + slip);
+}
+
+// A text whose lines mark no day at all is some other file: refused, with its findings first.
+// Empty, or blank lines alone, it holds no holidays.
+TEST_F(CalsheetRenderTest, AHolidaysFileThatMarksNoDayIsRefused) {
+  WriteInput("help.txt", "Usage: calsheet-render [OPTION]...\n  3/2  x\n\n");
+  const std::string path = Input("help.txt");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--holidays", path, "--print-holidays", "2026"},
+        std::vector<std::string>{"--year", "2026", "--month", "03", "--holidays", path, "-o",
+                                 "refused.png"}}) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "calsheet-render: " + path +
+                           ":1: \"Usage: calsheet-render [OPTION]...\" marks no day in any year\n"
+                           "calsheet-render: " + path +
+                           ":2: \"  3/2  x\": the line begins with a blank; write 03/02 at its "
+                           "start\n"
+                           "calsheet-render: holidays file \"" + path +
+                           "\" marks no day: write each holiday on a line of its own as MM/DD, "
+                           "two blanks and its name\n");
+  }
+  EXPECT_FALSE(QFile::exists(Output("refused.png")));
+
+  WriteInput("blank.txt", "\n \n");
+  const ToolRun blank = RunTool({"--holidays", Input("blank.txt"), "--print-holidays", "2026"});
+  EXPECT_EQ(blank.status, 0);
+  EXPECT_EQ(blank.err, "");
+  EXPECT_EQ(blank.out, "");
 }
 
 TEST_F(CalsheetRenderTest, EveryFormatReportsAFailedWrite) {
   for (const char* format : {"tsv", "csv", "json", "ics"}) {
     SCOPED_TRACE(format);
-    const pid_t child = fork();
-    if (child == 0) {
-      const int full = ::open("/dev/full", O_WRONLY);
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (full < 0 || null < 0 || ::dup2(full, 1) < 0 || ::dup2(null, 2) < 0 ||
-          ::setenv("HOME", home_.c_str(), 1) != 0 ||
-          ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1) != 0) {
-        _exit(127);
-      }
-      ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999",
-              "--format", format, static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    test::Redirections full = Redirections();
+    full.stdoutPath = "/dev/full";
+    full.stderrPath = "/dev/null";
+    const test::ToolResult run =
+        test::RunTool({CALSHEET_RENDER_PATH, "--print-holidays", "100:9999", "--format", format},
+                      test::InheritedEnvironment(), full);
+    EXPECT_EQ(run.ExitStatus(), 1);
   }
 }
 
@@ -632,8 +648,7 @@ TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
   const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
   SheetCanvas expected(White);
   ResetCanvas(expected, std::nullopt);
-  HolidayFields holidays = ReadHolidayFields(law, NationalTable::Law);
-  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", holidays));
+  ASSERT_TRUE(DrawSheet(expected, {}, u"2026", u"09", law, NationalTable::Law));
   EXPECT_TRUE(FileShows(Output("law.png"), expected));
   EXPECT_FALSE(FileShows(Output("law.png"), Expected({}, u"2026", u"09", National())));
 
@@ -672,13 +687,13 @@ TEST_F(CalsheetRenderTest, LawSheetsAndListings) {
 TEST_F(CalsheetRenderTest, ListedNamesLoseWhatWouldBreakALine) {
   constexpr char controls[] =
       "03/03\tTab sep\n04/04  nul\0cut\n05/05  del\x7fx\n06/06  ls\u2028ps\u2029end\n"
-      "07/07  cr\rlf\x1b[1m\n";
+      "07/07  cr\rlf\x1b[1m\n08/08  c1\u0085nel\u009Bcsi\n";
   WriteInput("controls.txt", std::string_view(controls, sizeof controls - 1));
   const ToolRun run = RunTool({"--holidays", Input("controls.txt"), "--print-holidays", "2026"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
-            "2026-03-03\t03/03 Tab sep\n2026-04-04\tnul cut\n2026-05-05\tdel x\n"
-            "2026-06-06\tls ps end\n2026-07-07\tcr lf [1m\n");
+            "2026-03-03\tTab sep\n2026-04-04\tnul cut\n2026-05-05\tdel x\n"
+            "2026-06-06\tls ps end\n2026-07-07\tcr lf [1m\n2026-08-08\tc1 nel csi\n");
 }
 
 // The listing is written as it goes, in every format: a long range peaks no higher than one year,
@@ -715,30 +730,23 @@ TEST_F(CalsheetRenderTest, ListingMemoryDoesNotGrowWithTheRange) {
 // A reader that stops early ends the listing through SIGPIPE, as with any other tool: no message.
 TEST_F(CalsheetRenderTest, ListingIntoAClosedPipeEndsQuietly) {
   int pipeEnds[2];
-  ASSERT_EQ(::pipe(pipeEnds), 0);
+  ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);  // the child gets only its end, as fd 1
   const std::string err = Input("stderr.txt");
-  const pid_t child = fork();
-  if (child == 0) {
-    const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (errFile < 0 || ::dup2(pipeEnds[1], 1) < 0 || ::dup2(errFile, 2) < 0 ||
-        ::setenv("HOME", home_.c_str(), 1) != 0 ||
-        ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1) != 0) {
-      _exit(127);
-    }
-    ::close(pipeEnds[0]);
-    // As a shell starts a pipeline's commands, whatever the test runner does with the signal.
-    std::signal(SIGPIPE, SIG_DFL);
-    ::execl(CALSHEET_RENDER_PATH, CALSHEET_RENDER_PATH, "--print-holidays", "100:9999", nullptr);
-    _exit(127);
-  }
+  // Started as a shell starts a pipeline's commands, whatever the test runner does with SIGPIPE.
+  test::Redirections intoPipe = Redirections();
+  intoPipe.stderrPath = err;
+  intoPipe.passedFd = pipeEnds[1];
+  intoPipe.passedFdInChild = 1;
+  test::Child child({CALSHEET_RENDER_PATH, "--print-holidays", "100:9999"},
+                    test::InheritedEnvironment(), intoPipe);
   ::close(pipeEnds[1]);
   char first[11] = {};
   EXPECT_EQ(::read(pipeEnds[0], first, 10), 10);
   EXPECT_STREQ(first, "0100-01-01");
   ::close(pipeEnds[0]);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+  const std::optional<int> status = child.WaitForEnd(test::Patience);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGPIPE) << *status;
   EXPECT_EQ(ReadAll(err), "");
 }
 

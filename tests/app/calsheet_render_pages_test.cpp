@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QImageReader>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/app/render_tool_fixture.h"
@@ -22,6 +24,56 @@ QImage Photo() {
   return picture;
 }
 
+// How the sheets of a run lie on its pages.
+struct PageShape {
+  int columns;  // 1 and 1 without --tile
+  int rows;
+  int gap;
+  int scale;
+};
+
+const QColor Background(0, 0, 0xC0);
+
+// The months of the run's sheets, across a December.
+const std::vector<std::string> RunMonths{"2026-11", "2026-12", "2027-01", "2027-02",
+                                         "2027-03", "2027-04", "2027-05", "2027-06"};
+
+// The run's sheets, read back from the files written without --tile.
+std::vector<QImage> ReadSheets(const std::function<QString(const std::string&)>& file) {
+  std::vector<QImage> sheets;
+  for (const std::string& month : RunMonths) {
+    sheets.emplace_back(file(month));
+    EXPECT_EQ(sheets.back().size(), QSize(101, 96)) << month;
+    sheets.back() = sheets.back().convertToFormat(QImage::Format_RGB32);
+  }
+  return sheets;
+}
+
+// What pixel (x, y) of sheet `sheet` shows on a page.
+using SheetPixel = std::function<QRgb(std::size_t sheet, int x, int y)>;
+
+// Every pixel of the page whose first sheet is `first`: the sheet of its cell at its offset,
+// scaled, or the background colour in the gaps and in the cells past the run's last sheet.
+void ExpectPage(const QImage& page, const PageShape& shape, std::size_t first, std::size_t sheets,
+                const SheetPixel& sheetPixel) {
+  int differences = 0;
+  for (int y = 0; y < page.height() && differences < 5; ++y) {
+    for (int x = 0; x < page.width() && differences < 5; ++x) {
+      const int pageX = x / shape.scale, pageY = y / shape.scale;
+      const int column = pageX / (101 + shape.gap), row = pageY / (96 + shape.gap);
+      const int sheetX = pageX % (101 + shape.gap), sheetY = pageY % (96 + shape.gap);
+      const std::size_t sheet = first + static_cast<std::size_t>(row * shape.columns + column);
+      const QRgb expected = sheetX < 101 && sheetY < 96 && sheet < sheets
+                                ? sheetPixel(sheet, sheetX, sheetY)
+                                : Background.rgb();
+      if (page.pixel(x, y) != expected) {
+        ADD_FAILURE() << "pixel (" << x << "," << y << ")";
+        ++differences;
+      }
+    }
+  }
+}
+
 struct PageCase {
   const char* name;
   std::vector<std::string> pageOptions;  // --tile, --gap, --scale
@@ -35,26 +87,43 @@ struct PageCase {
 };
 
 // The run's sheets, from 2026/11 on across a December; the pages' options come on top.
-std::vector<std::string> RunArguments(const PageCase& c, const std::string& photo,
+std::vector<std::string> RunArguments(bool withPhoto, const std::string& photo,
                                       const std::string& output) {
+  // The table named, so that the 2001 table's note on 2026 stays out of the exact stderr.
   std::vector<std::string> arguments{
-      "--year", "2026", "--month", "11", "--count", "8", "--background-colour",
-      "0000C0", "-o",   output};
-  if (c.photo) arguments.insert(arguments.end(), {"--background", photo});
+      "--national",          "table",  "--year", "2026", "--month", "11", "--count", "8",
+      "--background-colour", "0000C0", "-o",     output};
+  if (withPhoto) arguments.insert(arguments.end(), {"--background", photo});
   return arguments;
 }
 
-// Every pixel of every page: the sheet of its cell at its offset, scaled, or the background
-// colour in the gaps and in the cells past the run's last sheet.
+// Every pixel of every page, labels left off: the sheet of its cell at its offset, scaled, or the
+// background colour in the gaps and in the cells past the run's last sheet.
 TEST_F(CalsheetRenderTest, PagesHoldTheRunsOwnSheetsAtTheirOffsets) {
   ASSERT_TRUE(Photo().save(QString::fromStdString(Input("photo.png"))));
   const PageCase cases[] = {
-      {"3x2 PNG", {"--tile", "3x2"}, "png", true, 3, 2, 4, 1, {311, 196}},
+      {"3x2 PNG", {"--tile", "3x2", "--no-labels"}, "png", true, 3, 2, 4, 1, {311, 196}},
       // Three pages on two workers: the last, of two sheets, on a page that held three.
-      {"3x1 PNG, the last page of two", {"--tile", "3x1"}, "png", false, 3, 1, 4, 1, {311, 96}},
-      {"3X2 BMP, no gap", {"--tile", "3X2", "--gap", "0"}, "bmp", true, 3, 2, 0, 1, {303, 192}},
+      {"3x1 PNG, the last page of two",
+       {"--no-labels", "--tile", "3x1"},
+       "png",
+       false,
+       3,
+       1,
+       4,
+       1,
+       {311, 96}},
+      {"3X2 BMP, no gap",
+       {"--tile", "3X2", "--gap", "0", "--no-labels"},
+       "bmp",
+       true,
+       3,
+       2,
+       0,
+       1,
+       {303, 192}},
       {"4x1 PNG at scale 3",
-       {"--gap", "9", "--tile", "4x1", "--scale", "3"},
+       {"--gap", "9", "--tile", "4x1", "--scale", "3", "--no-labels"},
        "png",
        false,
        4,
@@ -63,7 +132,7 @@ TEST_F(CalsheetRenderTest, PagesHoldTheRunsOwnSheetsAtTheirOffsets) {
        3,
        {1293, 288}},
       {"2x2 BMP at scale 2, widest gap",
-       {"--tile", "2x2", "--gap=64", "--scale=2"},
+       {"--tile", "2x2", "--gap=64", "--scale=2", "--no-labels"},
        "bmp",
        true,
        2,
@@ -74,27 +143,22 @@ TEST_F(CalsheetRenderTest, PagesHoldTheRunsOwnSheetsAtTheirOffsets) {
       {"no pages, PNG at scale 5", {"--scale", "5"}, "png", true, 1, 1, 0, 5, {505, 480}},
       {"no pages, BMP at scale 16", {"--scale", "16"}, "bmp", false, 1, 1, 0, 16, {1616, 1536}},
   };
-  const std::vector<std::string> months{"2026-11", "2026-12", "2027-01", "2027-02",
-                                        "2027-03", "2027-04", "2027-05", "2027-06"};
-  const QColor background(0, 0, 0xC0);
+  const std::vector<std::string>& months = RunMonths;
   for (const PageCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string extension = c.extension;
     std::vector<std::string> arguments =
-        RunArguments(c, Input("photo.png"), "sheet-%Y-%m." + extension);
+        RunArguments(c.photo, Input("photo.png"), "sheet-%Y-%m." + extension);
     const ToolRun sheetsRun = RunTool(arguments);
     ASSERT_EQ(sheetsRun.status, 0) << sheetsRun.err;
-    arguments = RunArguments(c, Input("photo.png"), "page-%Y-%m." + extension);
+    arguments = RunArguments(c.photo, Input("photo.png"), "page-%Y-%m." + extension);
     arguments.insert(arguments.end(), c.pageOptions.begin(), c.pageOptions.end());
     const ToolRun pagesRun = RunTool(arguments);
     ASSERT_EQ(pagesRun.status, 0) << pagesRun.err;
 
-    std::vector<QImage> sheets;
-    for (const std::string& month : months) {
-      sheets.emplace_back(Output(("sheet-" + month + "." + extension).c_str()));
-      ASSERT_EQ(sheets.back().size(), QSize(101, 96)) << month;
-      sheets.back() = sheets.back().convertToFormat(QImage::Format_RGB32);
-    }
+    const std::vector<QImage> sheets = ReadSheets([&](const std::string& month) {
+      return Output(("sheet-" + month + "." + extension).c_str());
+    });
     const std::size_t perPage = static_cast<std::size_t>(c.columns * c.rows);
     for (std::size_t first = 0; first < months.size(); first += perPage) {
       // A page is named after its first sheet.
@@ -102,27 +166,113 @@ TEST_F(CalsheetRenderTest, PagesHoldTheRunsOwnSheetsAtTheirOffsets) {
       SCOPED_TRACE(name);
       const QImage page = QImage(Output(name.c_str())).convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(page.size(), c.size);
-      int differences = 0;
-      for (int y = 0; y < page.height() && differences < 5; ++y) {
-        for (int x = 0; x < page.width() && differences < 5; ++x) {
-          const int pageX = x / c.scale, pageY = y / c.scale;
-          const int column = pageX / (101 + c.gap), row = pageY / (96 + c.gap);
-          const int sheetX = pageX % (101 + c.gap), sheetY = pageY % (96 + c.gap);
-          const std::size_t sheet = first + static_cast<std::size_t>(row * c.columns + column);
-          const QRgb expected = sheetX < 101 && sheetY < 96 && sheet < sheets.size()
-                                    ? sheets[sheet].pixel(sheetX, sheetY)
-                                    : background.rgb();
-          if (page.pixel(x, y) != expected) {
-            ADD_FAILURE() << "pixel (" << x << "," << y << ")";
-            ++differences;
-          }
-        }
-      }
+      ExpectPage(page, {c.columns, c.rows, c.gap, c.scale}, first, sheets.size(),
+                 [&](std::size_t sheet, int x, int y) { return sheets[sheet].pixel(x, y); });
     }
     // One file a page, and only those: 8 sheets make 2 pages of 6, 3 of 3, 2 of 4 and 8 of 1.
     const std::size_t pages = (months.size() + perPage - 1) / perPage;
     EXPECT_EQ(static_cast<std::size_t>(WorkFolder().filter(QString::fromLatin1("page-")).size()),
               pages);
+    for (const QString& file : WorkFolder()) QFile::remove(work_.filePath(file));
+  }
+}
+
+// The label's slash; its digits are the font's.
+constexpr std::string_view SlashRows[8] = {"000001", "000010", "000010", "000100",
+                                           "001000", "001000", "010000", "000000"};
+
+// Whether pixel (x, y) of a sheet is ink of its label, whose glyph boxes stand side by side from
+// (30, 84).
+bool LabelInk(const std::string& label, int x, int y) {
+  if (x < 30 || y < 84 || y >= 84 + 8) return false;
+  const auto place = static_cast<std::size_t>((x - 30) / 6);
+  if (place >= label.size()) return false;
+  const auto row = static_cast<std::size_t>(y - 84);
+  const std::string_view text =
+      label[place] == '/' ? SlashRows[row] : GetDigitFont()[label[place] - '0'][row];
+  return text[static_cast<std::size_t>((x - 30) % 6)] == '1';
+}
+
+// The sheet's pixel with its label over it: black ink, and white where a halo touches the ink.
+QRgb LabelledPixel(const QImage& sheet, const std::string& label, bool halo, int x, int y) {
+  if (LabelInk(label, x, y)) return qRgb(0, 0, 0);
+  for (int dy = -1; dy <= 1 && halo; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (LabelInk(label, x + dx, y + dy)) return qRgb(255, 255, 255);
+    }
+  }
+  return sheet.pixel(x, y);
+}
+
+// Every page of several sheets, its last page too, is the run's sheets laid by hand with each
+// sheet's year and month drawn under its grid, whatever the sheet's options and the page's scale.
+TEST_F(CalsheetRenderTest, LabelledPagesAreTheSheetsWithTheirLabels) {
+  ASSERT_TRUE(Photo().save(QString::fromStdString(Input("photo.png"))));
+  struct LabelCase {
+    const char* name;
+    std::vector<std::string> sheetOptions;  // given to both runs
+    std::vector<std::string> pageOptions;
+    bool photo;
+    const char* extension;
+    PageShape shape;
+    bool halo;
+  };
+  const LabelCase cases[] = {
+      {"3x2 over a photo: a December, then a last page of two",
+       {},
+       {"--tile", "3x2"},
+       true,
+       "png",
+       {3, 2, 4, 1},
+       true},
+      {"4x1 at scale 3, no halo round the digits",
+       {"--no-outline-digits"},
+       {"--tile", "4x1", "--scale", "3", "--gap", "0"},
+       false,
+       "png",
+       {4, 1, 0, 3},
+       false},
+      {"2x2 BMP over a photo with the grid halo",
+       {"--outline-grid", "--saturday-red"},
+       {"--gap", "7", "--tile", "2x2"},
+       true,
+       "bmp",
+       {2, 2, 7, 1},
+       true},
+  };
+  const std::vector<std::string>& months = RunMonths;
+  for (const LabelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string extension = c.extension;
+    std::vector<std::string> arguments =
+        RunArguments(c.photo, Input("photo.png"), "sheet-%Y-%m." + extension);
+    arguments.insert(arguments.end(), c.sheetOptions.begin(), c.sheetOptions.end());
+    ASSERT_EQ(RunTool(arguments).status, 0);
+    arguments = RunArguments(c.photo, Input("photo.png"), "page-%Y-%m." + extension);
+    arguments.insert(arguments.end(), c.sheetOptions.begin(), c.sheetOptions.end());
+    arguments.insert(arguments.end(), c.pageOptions.begin(), c.pageOptions.end());
+    const ToolRun pagesRun = RunTool(arguments);
+    ASSERT_EQ(pagesRun.status, 0) << pagesRun.err;
+    EXPECT_EQ(pagesRun.err, "");
+
+    const std::vector<QImage> sheets = ReadSheets([&](const std::string& month) {
+      return Output(("sheet-" + month + "." + extension).c_str());
+    });
+    std::vector<std::string> labels;
+    for (std::string month : months) labels.push_back(month.replace(4, 1, "/"));
+    const PageShape& shape = c.shape;
+    const std::size_t perPage = static_cast<std::size_t>(shape.columns * shape.rows);
+    for (std::size_t first = 0; first < months.size(); first += perPage) {
+      const std::string name = "page-" + months[first] + "." + extension;
+      SCOPED_TRACE(name);
+      const QImage page = QImage(Output(name.c_str())).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(page.size(),
+                QSize((shape.columns * 101 + (shape.columns - 1) * shape.gap) * shape.scale,
+                      (shape.rows * 96 + (shape.rows - 1) * shape.gap) * shape.scale));
+      ExpectPage(page, shape, first, sheets.size(), [&](std::size_t sheet, int x, int y) {
+        return LabelledPixel(sheets[sheet], labels[sheet], c.halo, x, y);
+      });
+    }
     for (const QString& file : WorkFolder()) QFile::remove(work_.filePath(file));
   }
 }

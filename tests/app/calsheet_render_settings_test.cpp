@@ -59,7 +59,7 @@ TEST_F(CalsheetRenderTest, SettingsFileChoosesTheNationalTable) {
 TEST_F(CalsheetRenderTest, SettingsFileWhereXdgConfigHomeIsRelativeIsHomes) {
   // A relative XDG_CONFIG_HOME is not taken, even where it names a folder from the current one.
   WriteSettings("national = table\n", work_.filePath("config/calsheet/calsheet.conf").toStdString());
-  WriteSettings("national = law\n", home_ + "/.config/calsheet/calsheet.conf");
+  WriteSettings("national = law\n");  // under HOME
   configHome_ = "config";
   const ToolRun run = RunTool({"--print-holidays", "2027"});
   EXPECT_EQ(run.status, 0) << run.err;

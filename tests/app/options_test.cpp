@@ -108,6 +108,77 @@ TEST(ParseArguments, PagesAndScale) {
   }
 }
 
+// A tiled run fills its page and starts a year's page at January; whatever is given, and every
+// run without --tile, keeps its value.
+TEST(ParseArguments, TiledRunsFillAPageAndLabelIt) {
+  struct Case {
+    std::initializer_list<const char*> arguments;
+    std::optional<std::u16string> year;
+    std::optional<std::u16string> month;
+    std::int32_t count;
+    bool labelled;
+    std::size_t warnings;
+  };
+  const Case cases[] = {
+      {{"-o", "x.png"}, std::nullopt, std::nullopt, 1, false, 0},
+      {{"--year", "2027", "-o", "x.png"}, u"2027", std::nullopt, 1, false, 0},
+      {{"--year", "2027", "--count", "12", "-o", "%Y%m.png"},
+       u"2027",
+       std::nullopt,
+       12,
+       false,
+       0},
+      {{"--tile", "4x3", "-o", "x.png"}, std::nullopt, std::nullopt, 12, true, 0},
+      {{"--tile", "4x3", "--year", "2027", "-o", "x.png"}, u"2027", u"01", 12, true, 0},
+      {{"--year", " 27", "--tile", "2x2", "-o", "x.png"}, u" 27", u"01", 4, true, 0},
+      {{"--tile", "4x3", "--year", "2027", "--month", "5", "-o", "x.png"},
+       u"2027",
+       u"5",
+       12,
+       true,
+       0},
+      {{"--tile", "4x3", "--month", "05", "-o", "x.png"}, std::nullopt, u"05", 12, true, 0},
+      {{"--tile", "4x3", "--count", "5", "--year", "2027", "-o", "x.png"},
+       u"2027",
+       u"01",
+       5,
+       true,
+       0},
+      {{"--count", "30", "--tile", "12x12", "-o", "x.png"},
+       std::nullopt,
+       std::nullopt,
+       30,
+       true,
+       0},
+      {{"--tile", "12x12", "-o", "x.png"}, std::nullopt, std::nullopt, 144, true, 0},
+      {{"--tile", "2x1", "--no-labels", "-o", "x.png"},
+       std::nullopt,
+       std::nullopt,
+       2,
+       false,
+       0},
+      // A page of one sheet is that sheet's file, so it has no label to drop.
+      {{"--tile", "1x1", "--year", "2027", "-o", "x.png"}, u"2027", u"01", 1, false, 0},
+      {{"--tile", "1x1", "--no-labels", "-o", "x.png"},
+       std::nullopt,
+       std::nullopt,
+       1,
+       false,
+       1},
+      {{"--no-labels", "-o", "x.png"}, std::nullopt, std::nullopt, 1, false, 1},
+  };
+  for (const Case& c : cases) {
+    const SheetRequest request = ParseRequest(c.arguments);
+    SCOPED_TRACE(testing::PrintToString(
+        std::vector<std::string>(c.arguments.begin(), c.arguments.end())));
+    EXPECT_EQ(request.yearText, c.year);
+    EXPECT_EQ(request.monthText, c.month);
+    EXPECT_EQ(request.count, c.count);
+    EXPECT_EQ(request.LabelsPages(), c.labelled);
+    EXPECT_EQ(request.warnings.size(), c.warnings);
+  }
+}
+
 TEST(ParseArguments, EmptyBoxTextsAreKept) {
   const SheetRequest request = ParseRequest({"--year", "", "--month=", "-o", "x.png"});
   EXPECT_EQ(request.yearText, u"");

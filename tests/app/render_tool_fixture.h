@@ -2,11 +2,7 @@
 
 // calsheet-render run as a separate process, with a fresh folder for what it writes and another
 // for its inputs.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +15,7 @@
 #include <vector>
 
 #include "render/digit_font.h"
+#include "tests/support/child_process.h"
 
 namespace calsheet {
 
@@ -44,12 +41,12 @@ class CalsheetRenderTest : public ::testing::Test {
     ASSERT_TRUE(QFile::setPermissions(settings_.path(), QFile::ReadOwner | QFile::WriteOwner |
                                                             QFile::ExeOwner | QFile::ExeGroup |
                                                             QFile::ExeOther));
-    home_ = settings_.filePath("home").toStdString();
-    configHome_ = settings_.filePath("config").toStdString();
   }
 
-  // The run's own settings file, where XDG_CONFIG_HOME puts it.
-  std::string SettingsFile() const { return configHome_ + "/calsheet/calsheet.conf"; }
+  // The run's own settings file, where the settings folder's XDG_CONFIG_HOME puts it.
+  std::string SettingsFile() const {
+    return settings_.filePath(".config/calsheet/calsheet.conf").toStdString();
+  }
   void WriteSettings(std::string_view text, const std::string& path) const {
     ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(path)).path()));
     QFile file(QString::fromStdString(path));
@@ -63,38 +60,23 @@ class CalsheetRenderTest : public ::testing::Test {
   // With `unprivileged`, a run as root drops to the user nobody, for whom permissions hold.
   ToolRun RunTool(const std::vector<std::string>& arguments,
                   const std::string& program = CALSHEET_RENDER_PATH, bool unprivileged = false) {
-    const std::string out = Input("stdout.txt");
-    const std::string err = Input("stderr.txt");
-    const std::string folder = work_.path().toStdString();
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
-          ::chdir(folder.c_str()) != 0 || ::setenv("HOME", home_.c_str(), 1) != 0 ||
-          ::setenv("XDG_CONFIG_HOME", configHome_.c_str(), 1) != 0) {
-        _exit(127);
-      }
-      if (unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
-        _exit(126);
-      }
-      ::execv(argv[0], argv.data());
-      _exit(127);
-    }
-    ToolRun run;
-    int status = 0;
-    rusage usage{};
-    if (child > 0 && ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) {
-      run.status = WEXITSTATUS(status);
-      run.peakKilobytes = usage.ru_maxrss;
-    }
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    return run;
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    test::Redirections redirections = Redirections();
+    redirections.unprivileged = unprivileged;
+    test::Environment environment = test::InheritedEnvironment();
+    if (!configHome_.empty()) environment.push_back("XDG_CONFIG_HOME=" + configHome_);
+    const test::ToolResult result =
+        test::RunTool(argv, environment, redirections, std::chrono::minutes(5));
+    return {result.ExitStatus(), result.out, result.err, result.peakKilobytes};
+  }
+
+  // The work folder as the tool's current one, and the settings folder of the test's own.
+  test::Redirections Redirections() const {
+    test::Redirections redirections;
+    redirections.workingFolder = work_.path().toStdString();
+    redirections.settings = settings_.path().toStdString();
+    return redirections;
   }
 
   std::string Input(const char* name) const {
@@ -114,10 +96,10 @@ class CalsheetRenderTest : public ::testing::Test {
 
   QTemporaryDir work_;
   QTemporaryDir inputs_;
-  // HOME and XDG_CONFIG_HOME of every run: a settings folder of its own, empty unless a test
-  // writes a settings file there.
+  // HOME of every run, and its .config XDG_CONFIG_HOME: empty unless a test writes a settings
+  // file there.
   QTemporaryDir settings_;
-  std::string home_;
+  // An XDG_CONFIG_HOME of the test's choosing instead; empty keeps the settings folder's.
   std::string configHome_;
 };
 

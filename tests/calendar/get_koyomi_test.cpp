@@ -8,17 +8,15 @@
 #include <ostream>
 #include <string>
 
-#include "calendar/get_koyomi_test_seam.h"
-
 namespace calsheet::GetKoyomi {
 namespace {
 
 constexpr double Epoch = 15020.5;  // 1 January 1900, 12h UT
 
-// Every test starts from the stored days of a fresh process.
+// Every test starts from fresh stored days, as the program does.
 class GetKoyomiTest : public ::testing::Test {
  protected:
-  void SetUp() override { test_seam::ResetStoredDays(); }
+  StoredDays days;
 };
 
 struct JulianCase {
@@ -100,13 +98,13 @@ struct EquinoxCase {
 class EquinoxDays : public GetKoyomiTest, public ::testing::WithParamInterface<EquinoxCase> {};
 
 TEST_P(EquinoxDays, MatchTheKnownDays) {
-  EXPECT_EQ(VernalEquinoxDay(GetParam().year), GetParam().vernal);
-  EXPECT_EQ(AutumnalEquinoxDay(GetParam().year), GetParam().autumnal);
+  EXPECT_EQ(days.VernalEquinoxDay(GetParam().year), GetParam().vernal);
+  EXPECT_EQ(days.AutumnalEquinoxDay(GetParam().year), GetParam().autumnal);
   // A year whose searches find a crossing gives its own days, whatever was stored before.
-  VernalEquinoxDay(7000);
-  AutumnalEquinoxDay(1900);
-  EXPECT_EQ(AutumnalEquinoxDay(GetParam().year), GetParam().autumnal);
-  EXPECT_EQ(VernalEquinoxDay(GetParam().year), GetParam().vernal);
+  days.VernalEquinoxDay(7000);
+  days.AutumnalEquinoxDay(1900);
+  EXPECT_EQ(days.AutumnalEquinoxDay(GetParam().year), GetParam().autumnal);
+  EXPECT_EQ(days.VernalEquinoxDay(GetParam().year), GetParam().vernal);
 }
 
 INSTANTIATE_TEST_SUITE_P(Years, EquinoxDays,
@@ -117,58 +115,62 @@ INSTANTIATE_TEST_SUITE_P(Years, EquinoxDays,
                          [](const auto& row) { return std::to_string(row.param.year); });
 
 TEST_F(GetKoyomiTest, FreshProcessHasNoAutumnalDayFor7000) {
-  EXPECT_EQ(AutumnalEquinoxDay(7000), 0);
-  EXPECT_EQ(VernalEquinoxDay(7000), 19);
+  EXPECT_EQ(days.AutumnalEquinoxDay(7000), 0);
+  EXPECT_EQ(days.VernalEquinoxDay(7000), 19);
 }
 
 TEST_F(GetKoyomiTest, Year7000KeepsTheAutumnalDayOfAnEarlierYear) {
-  EXPECT_EQ(AutumnalEquinoxDay(2001), 23);
-  EXPECT_EQ(AutumnalEquinoxDay(7000), 23);
+  EXPECT_EQ(days.AutumnalEquinoxDay(2001), 23);
+  EXPECT_EQ(days.AutumnalEquinoxDay(7000), 23);
 }
 
 TEST_F(GetKoyomiTest, Year9999GivesThePreviousCallsDay) {
-  EXPECT_EQ(VernalEquinoxDay(9999), 0);
-  EXPECT_EQ(AutumnalEquinoxDay(9999), 0);
+  EXPECT_EQ(days.VernalEquinoxDay(9999), 0);
+  EXPECT_EQ(days.AutumnalEquinoxDay(9999), 0);
 
-  EXPECT_EQ(VernalEquinoxDay(2002), 21);
-  EXPECT_EQ(VernalEquinoxDay(9999), 21);
+  EXPECT_EQ(days.VernalEquinoxDay(2002), 21);
+  EXPECT_EQ(days.VernalEquinoxDay(9999), 21);
 
-  EXPECT_EQ(VernalEquinoxDay(7000), 19);
-  EXPECT_EQ(VernalEquinoxDay(9999), 19);
+  EXPECT_EQ(days.VernalEquinoxDay(7000), 19);
+  EXPECT_EQ(days.VernalEquinoxDay(9999), 19);
 
-  EXPECT_EQ(AutumnalEquinoxDay(2024), 22);
-  EXPECT_EQ(AutumnalEquinoxDay(9999), 22);
+  EXPECT_EQ(days.AutumnalEquinoxDay(2024), 22);
+  EXPECT_EQ(days.AutumnalEquinoxDay(9999), 22);
 }
 
 TEST_F(GetKoyomiTest, EitherCallRefreshesBothStoredDays) {
-  EXPECT_EQ(AutumnalEquinoxDay(2001), 23);
-  EXPECT_EQ(VernalEquinoxDay(2012), 20);  // also stores 22 for September
-  EXPECT_EQ(AutumnalEquinoxDay(9999), 22);
+  EXPECT_EQ(days.AutumnalEquinoxDay(2001), 23);
+  EXPECT_EQ(days.VernalEquinoxDay(2012), 20);  // also stores 22 for September
+  EXPECT_EQ(days.AutumnalEquinoxDay(9999), 22);
 
-  EXPECT_EQ(AutumnalEquinoxDay(2002), 23);  // also stores 21 for March
-  EXPECT_EQ(VernalEquinoxDay(9999), 21);
+  EXPECT_EQ(days.AutumnalEquinoxDay(2002), 23);  // also stores 21 for March
+  EXPECT_EQ(days.VernalEquinoxDay(9999), 21);
 }
 
 TEST_F(GetKoyomiTest, FindEquinoxesStoresBothDays) {
-  FindEquinoxes(2012);
-  EXPECT_EQ(VernalEquinoxDay(9999), 20);
-  EXPECT_EQ(AutumnalEquinoxDay(9999), 22);
+  days.FindEquinoxes(2012);
+  EXPECT_EQ(days.VernalEquinoxDay(9999), 20);
+  EXPECT_EQ(days.AutumnalEquinoxDay(9999), 22);
 }
 
-TEST_F(GetKoyomiTest, ResetForgetsTheStoredDays) {
-  FindEquinoxes(2012);
-  test_seam::ResetStoredDays();
-  EXPECT_EQ(VernalEquinoxDay(9999), 0);
-  EXPECT_EQ(AutumnalEquinoxDay(9999), 0);
+// What one holder stores reaches no other: a second window or run starts as the program does.
+TEST_F(GetKoyomiTest, TwoHoldersShareNoStoredDays) {
+  days.FindEquinoxes(2012);
+  StoredDays other;
+  EXPECT_EQ(other.VernalEquinoxDay(9999), 0);
+  EXPECT_EQ(other.AutumnalEquinoxDay(7000), 0);
+  EXPECT_EQ(days.VernalEquinoxDay(9999), 20);
+  EXPECT_EQ(days.AutumnalEquinoxDay(9999), 22);
+  EXPECT_EQ(other.VernalEquinoxDay(9999), 19);  // its own 7000's
 }
 
 // Each search alone, from fresh stored days, so that a year without a crossing shows as 0.
 TEST_F(GetKoyomiTest, SearchesFindACrossingUpToTheFirstYearWithout) {
   int faults = 0;
   for (std::int32_t year = 0; year <= 8096 && faults < 10; ++year) {
-    test_seam::ResetStoredDays();
-    const std::int32_t vernal = VernalEquinoxDay(year);
-    const std::int32_t autumnal = AutumnalEquinoxDay(year);
+    StoredDays fresh;
+    const std::int32_t vernal = fresh.VernalEquinoxDay(year);
+    const std::int32_t autumnal = fresh.AutumnalEquinoxDay(year);
     // The September search first misses in 6440, the March search in 8096.
     const bool vernalExpected = year < 8096;
     if (vernalExpected ? !(vernal >= 18 && vernal <= 26) : vernal != 0) {

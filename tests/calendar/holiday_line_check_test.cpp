@@ -51,6 +51,20 @@ const LineCase LineCases[] = {
     {u"02/30 *not the law's", L, false, {}},
     {u"05/04 *国民の休日", L, true, {}},
     {u"07/20  comment, not a rule", T, true, {}},
+    {u"12/24  Christmas Eve", L, true, {}},
+    {u"01/01 *元日", T, true, {}},
+    {u"10/2MO  Sports", T, true, {}},
+    {u"06/SYU  x", T, true, {}},     // a rule in another month
+    {u"07/3MO  x", T, true, {}},     // not the rule form: a plain 3rd
+    {u"05/00  x", T, false, {}},
+    {u"05/XYZ x", T, false, {}},     // not the rule form: day field "XY"
+    {u"01/.5  x", T, false, {}},
+    {u"", T, false, {}},
+    {u"03/02 Doll festival", T, true, {}},  // one blank: the day is still marked
+    // The law says when its holidays fall, whatever the date fields hold.
+    {u"99/99 *山の日", L, true, {}},
+    {u"99/99 *山の日", T, false, {}},
+    {u"99/99  山の日", L, false, {}},  // the law's name without the star
 };
 
 TEST(HolidayLineCheck, TellsWhichEntriesCanMarkADayAndWhichRulesTheTableLacks) {
@@ -79,24 +93,91 @@ TEST(HolidayLineCheck, AgreesWithTheDaysTheEntryMarks) {
   }
 }
 
-TEST(HolidayLineCheck, WarnsByLineAndSaysNothingOfBlankLines) {
+struct FindingCase {
+  std::u16string_view line;
+  NationalTable table;
+  // Empty for a line that reads as it looks.
+  std::string_view message;
+  bool marks;
+};
+
+const FindingCase FindingCases[] = {
+    // Slips that still mark their day, named by the comment.
+    {u"03/02 Doll festival", T,
+     "\"03/02 Doll festival\": write two blanks after the date; read as a comment", true},
+    {u"03/03\tTab festival", T,
+     "\"03/03 Tab festival\": write two blanks after the date; read as a comment", true},
+    // Lines that mark no day, saying how to write them.
+    {u" 05/01  x", T, "\" 05/01  x\": the line begins with a blank; write 05/01 at its start",
+     false},
+    // NumericValue passes over the tab, so this one happens to mark 05/01.
+    {u"\t5/1  x", T, "\" 5/1  x\": the line begins with a blank; write 05/01 at its start", true},
+    {u" 03/SYN*春分の日", T,
+     "\" 03/SYN*春分の日\": the line begins with a blank; write 03/SYN at its start", false},
+    {u"3/2  Doll festival", T, "\"3/2  Doll festival\": write 03/02", false},
+    {u"12/5  x", T, "\"12/5  x\": write 12/05", true},  // the day field "5 " happens to read 5
+    {u"13/01  x", T, "\"13/01  x\": there is no month 13", false},
+    {u"00/05  x", T, "\"00/05  x\": there is no month 0", false},
+    {u"13/SYN*x", T, "\"13/SYN*x\": there is no month 13", false},
+    {u"02/30  x", T, "\"02/30  x\": February has no day 30", false},
+    {u"04/31  x", T, "\"04/31  x\": April has no day 31", false},
+    {u"01/00  x", T, "\"01/00  x\": January has no day 0", false},
+    {u"02/30 *not the law's", L, "\"02/30 *not the law's\": February has no day 30", false},
+    {u"99/99 *山の日", T, "\"99/99 *山の日\": there is no month 99", false},
+    // Unknown rule codes, and the lines that fit no kind.
+    {u"07/3MO*海の日", T, "\"07/3MO*海の日\": the built-in table has no rule \"3MO\"; read as 07/03",
+     true},
+    {u"07/XYZ*y", L, "\"07/XYZ*y\" marks no day in any year (the law's table has no rule \"XYZ\")",
+     false},
+    {u"no date at all", T, "\"no date at all\" marks no day in any year", false},
+    {u"2001/03 notes", T, "\"2001/03 notes\" marks no day in any year", false},
+    {u"1.5/03  x", T, "\"1.5/03  x\" marks no day in any year", false},
+    // Lines that need no word.
+    {u"03/02  Doll festival", T, "", true},
+    {u"03/02  ", T, "", true},
+    {u"02/29  leap day", T, "", true},
+    {u"01/01 *元日", T, "", true},
+    {u"03/SYN*春分の日", T, "", true},
+    {u"07/3MO*海の日", L, "", true},
+    {u"99/99 *山の日", L, "", true},
+    {u"07/3MO  x", T, "", true},
+};
+
+TEST(HolidayLineCheck, SaysWhatIsWrongWithALineAndHowToWriteIt) {
+  for (const FindingCase& c : FindingCases) {
+    SCOPED_TRACE(Show(c.line) + (c.table == L ? " under law" : " under table"));
+    const std::vector<HolidayEntry> entries{HolidayEntry(c.line)};
+    const std::vector<HolidayFinding> findings = CheckHolidayLines(entries, c.table);
+    EXPECT_EQ(MarksSomeDay(entries.front(), c.table), c.marks);
+    if (c.message.empty()) {
+      EXPECT_TRUE(findings.empty()) << findings.front().message;
+      continue;
+    }
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].line, 1u);
+    EXPECT_EQ(findings[0].message, c.message);
+    EXPECT_EQ(findings[0].finding.marksDay, c.marks);
+    // The reason alone is what the message says after the quoted line.
+    EXPECT_TRUE(c.message.ends_with(findings[0].finding.reason));
+  }
+}
+
+TEST(HolidayLineCheck, NamesLinesByNumberAndSaysNothingOfBlankLines) {
   const std::vector<HolidayEntry> entries{
       u"01/01  fine", u"", u" \t ", u"13/01  x", u"07/3MO*海の日", u"02/30  x", u"07/XYZ*y",
   };
-  const std::vector<HolidayLineWarning> warnings = CheckHolidayLines(entries, T);
-  ASSERT_EQ(warnings.size(), 4u);
-  EXPECT_EQ(warnings[0].line, 4u);
-  EXPECT_EQ(warnings[0].message, "\"13/01  x\" marks no day in any year");
-  EXPECT_EQ(warnings[1].line, 5u);
-  EXPECT_EQ(warnings[1].message,
-            "\"07/3MO*海の日\": the built-in table has no rule \"3MO\"; read as 07/03");
-  EXPECT_EQ(warnings[2].line, 6u);
-  EXPECT_EQ(warnings[3].line, 7u);
-  EXPECT_EQ(warnings[3].message,
+  const std::vector<HolidayFinding> findings = CheckHolidayLines(entries, T);
+  ASSERT_EQ(findings.size(), 4u);
+  EXPECT_EQ(findings[0].line, 4u);
+  EXPECT_EQ(findings[0].message, "\"13/01  x\": there is no month 13");
+  EXPECT_EQ(findings[1].line, 5u);
+  EXPECT_EQ(findings[2].line, 6u);
+  EXPECT_EQ(findings[3].line, 7u);
+  EXPECT_EQ(findings[3].message,
             "\"07/XYZ*y\" marks no day in any year (the built-in table has no rule \"XYZ\")");
 
   // Under the law 07/3MO is the law's 海の日.
-  const std::vector<HolidayLineWarning> law = CheckHolidayLines(entries, L);
+  const std::vector<HolidayFinding> law = CheckHolidayLines(entries, L);
   ASSERT_EQ(law.size(), 3u);
   EXPECT_EQ(law[1].line, 6u);
 }
@@ -104,22 +185,27 @@ TEST(HolidayLineCheck, WarnsByLineAndSaysNothingOfBlankLines) {
 TEST(HolidayLineCheck, ALongLineIsShownByItsStart) {
   // 39 characters, then a character of two code units across the cut.
   const std::vector<HolidayEntry> entries{u"13/01  " + std::u16string(32, u'x') + u"\U0001F600" +
-                                          std::u16string(1000, u'y')};
-  const std::vector<HolidayLineWarning> warnings = CheckHolidayLines(entries, T);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].message,
-            "\"13/01  " + std::string(32, 'x') + "...\" marks no day in any year");
+                                          std::u16string(100000, u'y')};
+  const std::vector<HolidayFinding> findings = CheckHolidayLines(entries, T);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].message,
+            "\"13/01  " + std::string(32, 'x') + "...\": there is no month 13");
 }
 
 TEST(HolidayLineCheck, AWarningIsOneLine) {
-  const std::vector<HolidayEntry> entries{u"13/01  a\rb\u001B[31mc\u2028d"};
-  const std::vector<HolidayLineWarning> warnings = CheckHolidayLines(entries, T);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_EQ(warnings[0].message, "\"13/01  a b [31mc d\" marks no day in any year");
+  // C0 and C1 controls, DEL and the separators all become blanks.
+  const std::vector<HolidayEntry> entries{
+      u"13/01  a\rb\u001B[31mc\u2028d\u0085e\u009B31mf\u007Fg\u0080h\u009Fi"};
+  const std::vector<HolidayFinding> findings = CheckHolidayLines(entries, T);
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].message, "\"13/01  a b [31mc d e 31mf g h i\": there is no month 13");
 }
 
 TEST(HolidayLineCheck, TheNationalTablesThemselvesDrawNoWarning) {
   for (const NationalTable table : {T, L}) {
+    for (const HolidayEntry& entry : SortedNationalEntries(table)) {
+      EXPECT_TRUE(MarksSomeDay(entry, table)) << Show(entry);
+    }
     EXPECT_TRUE(CheckHolidayLines(SortedNationalEntries(table), table).empty());
   }
 }

@@ -104,10 +104,44 @@ TEST(HolidayListing, OfficialNamesRenameTheLawsDaysAndNoOthers) {
 
 TEST(HolidayListing, NamesAreCleanedForOneLine) {
   const std::vector<HolidayEntry> entries{
-      std::u16string(u"03/02  a\tb\u007Fc\u2028d\u2029e\u001Ff") + u'\0' + u"g"};
+      std::u16string(u"03/02  a\tb\u007Fc\u2028d\u2029e\u001Ff") + u'\0' +
+      u"g\u0080h\u0085i\u009Bj\u009Fk\u00A0l"};
   const auto days = Listed(entries, NationalTable::Table, 2026, 2026);
   ASSERT_EQ(days.size(), 1u);
-  EXPECT_EQ(days[0].names, (std::vector<std::u16string>{u"a b c d e f g"}));
+  // A no-break space is no control and stays.
+  EXPECT_EQ(days[0].names, (std::vector<std::u16string>{u"a b c d e f g h i j k\u00A0l"}));
+}
+
+TEST(HolidayListing, ASlipAfterTheDateIsNamedByItsComment) {
+  const auto days = ByDate(Listed({u"03/02 Doll festival", u"03/03\tTab festival",
+                                   u"03/04 \t Mixed", u"03/05\t", u"03/06 *national"},
+                                  NationalTable::Table, 2027, 2027));
+  EXPECT_EQ(days.at("2027-03-02").names, std::vector<std::u16string>{u"Doll festival"});
+  EXPECT_EQ(days.at("2027-03-03").names, std::vector<std::u16string>{u"Tab festival"});
+  EXPECT_EQ(days.at("2027-03-04").names, std::vector<std::u16string>{u"Mixed"});
+  // Nothing after the tab: the whole line, as before.
+  EXPECT_EQ(days.at("2027-03-05").names, std::vector<std::u16string>{u"03/05 "});
+  EXPECT_EQ(days.at("2027-03-06").names, std::vector<std::u16string>{u"national"});
+}
+
+// September 6440 finds no crossing: a listing gives it the autumnal day stored from 6439 (the
+// 18th), as a run of sheets over the same months does, and one that starts at 6440 gives none.
+// A listing before it in the process changes neither.
+TEST(HolidayListing, KeepsTheEquinoxDaysFromYearToYearOfItsOwnRange) {
+  const std::vector<HolidayEntry> autumnal{u"09/SYU*秋分の日"};
+  const auto September6440 = [](const std::vector<ListedHoliday>& days) {
+    std::vector<std::int32_t> marked;
+    for (const ListedHoliday& day : days) {
+      if (day.year == 6440 && day.month == 9) marked.push_back(day.day);
+    }
+    return marked;
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first listings" : "after them");
+    EXPECT_EQ(September6440(Listed(autumnal, NationalTable::Table, 6439, 6440)),
+              std::vector<std::int32_t>{18});
+    EXPECT_TRUE(September6440(Listed(autumnal, NationalTable::Table, 6440, 6440)).empty());
+  }
 }
 
 TEST(HolidayListing, StopsAsSoonAsTheSinkDoes) {

@@ -21,16 +21,23 @@ std::string Marked(const HolidayFlags& flags) {
   return days;
 }
 
-void ExpectSameAsReference(const std::vector<HolidayEntry>& entries, std::u16string_view year,
-                           std::u16string_view month) {
-  const HolidayFlags expected = reference::ResolveHolidays(entries, year, month);
-  HolidayFields holidays = ReadHolidayFields(entries);
-  const HolidayFlags fast = ResolveHolidays(holidays, year, month);
-  if (fast != expected) {
-    ADD_FAILURE() << "year \"" << Utf16ToUtf8(year) << "\" month \"" << Utf16ToUtf8(month)
-                  << "\": " << Marked(fast) << "instead of " << Marked(expected);
+// Each way keeps its own equinox days through a test, and both see the same months in order.
+class ResolveHolidaysSweep : public ::testing::Test {
+ protected:
+  void ExpectSameAsReference(const std::vector<HolidayEntry>& entries, std::u16string_view year,
+                             std::u16string_view month) {
+    const HolidayFlags expected = reference::ResolveHolidays(referenceDays_, entries, year, month);
+    const HolidayFlags fast = ResolveHolidays(ReadHolidayFields(entries), memory_, year, month);
+    if (fast != expected) {
+      ADD_FAILURE() << "year \"" << Utf16ToUtf8(year) << "\" month \"" << Utf16ToUtf8(month)
+                    << "\": " << Marked(fast) << "instead of " << Marked(expected);
+    }
   }
-}
+
+ private:
+  GetKoyomi::StoredDays referenceDays_;
+  HolidayMemory memory_;
+};
 
 const std::vector<HolidayEntry> National(NationalHolidayTable.begin(), NationalHolidayTable.end());
 
@@ -68,7 +75,7 @@ const std::vector<HolidayEntry> Odd{
     u"12/2MO*dec",
 };
 
-TEST(ResolveHolidaysSweep, EveryMonthOfTwoCenturiesWithTheNationalTable) {
+TEST_F(ResolveHolidaysSweep, EveryMonthOfTwoCenturiesWithTheNationalTable) {
   for (int year = 1900; year <= 2100; ++year) {
     const std::u16string yearText = WholeNumberText(year, 4);
     for (int month = 1; month <= 12; ++month) {
@@ -78,10 +85,11 @@ TEST(ResolveHolidaysSweep, EveryMonthOfTwoCenturiesWithTheNationalTable) {
   }
 }
 
-TEST(ResolveHolidaysSweep, OddYearAndMonthTexts) {
-  const std::u16string years[] = {u"2024",  u"0100",   u"100",   u"99",    u"9999",   u"10000",
-                                  u"",      u"2024.5", u"+2024", u" 2024", u"2e3",    u"abc",
-                                  u"02024", u"1e400",  u"-2024", u"2023",  u"0002023"};
+TEST_F(ResolveHolidaysSweep, OddYearAndMonthTexts) {
+  const std::u16string years[] = {
+      u"2024",    u"0100",    u"100",      u"99",    u"9999",  u"10000",  u"",      u"2024.5",
+      u"+2024",   u" 2024",   u"2e3",      u"abc",   u"02024", u"1e400",  u"-2024", u"2023",
+      u"0002023", u"2 0 2 4", u"2.0245e3", u"2024x", u"2e",    u"\t99\n", u"-0"};
   const std::u16string months[] = {u"1",   u"01",  u"03", u"0", u"13", u"-1", u"3.0", u" 3",
                                    u"2.5", u"1e1", u"",   u"x", u"12", u"9",  u"+6",  u"6e0"};
   for (const std::u16string& year : years) {

@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/get_koyomi.h"
-#include "calendar/get_koyomi_test_seam.h"
 #include "calendar/holiday_entry.h"
+#include "calendar/holiday_memory.h"
 
 namespace calsheet {
 namespace {
@@ -29,10 +28,16 @@ Days MarkedDays(const HolidayFlags& flags) {
   return days;
 }
 
-// The equinox module keeps days between calls; every test starts from a fresh process's state.
+// Resolution keeps equinox days between calls; every test starts from fresh memory, as the
+// program does, and keeps it through its calls.
 class HolidayResolutionTest : public ::testing::Test {
  protected:
-  void SetUp() override { GetKoyomi::test_seam::ResetStoredDays(); }
+  HolidayFlags Resolve(const Entries& entries, std::u16string_view year,
+                       std::u16string_view month) {
+    return ResolveHolidays(ReadHolidayFields(entries), memory, year, month);
+  }
+
+  HolidayMemory memory;
 };
 
 struct MonthCase {
@@ -49,10 +54,10 @@ class ResolveHolidaysCases : public HolidayResolutionTest,
 
 TEST_P(ResolveHolidaysCases, MarksTheExpectedDays) {
   const MonthCase& c = GetParam();
-  EXPECT_EQ(MarkedDays(ResolveHolidays(c.entries, c.year, c.month)), c.marked);
+  EXPECT_EQ(MarkedDays(Resolve(c.entries, c.year, c.month)), c.marked);
   // The result must not depend on the order of the entries.
   const Entries reversed(c.entries.rbegin(), c.entries.rend());
-  EXPECT_EQ(MarkedDays(ResolveHolidays(reversed, c.year, c.month)), c.marked) << "reversed";
+  EXPECT_EQ(MarkedDays(Resolve(reversed, c.year, c.month)), c.marked) << "reversed";
 }
 
 const auto CaseName = [](const auto& row) { return std::string(row.param.name); };
@@ -148,7 +153,7 @@ TEST_F(HolidayResolutionTest, DayZeroIsNeverMarked) {
   // In 9999 the March search finds no crossing, so the vernal day is the fresh state's 0.
   for (const char16_t* year : {u"9999", u"2023", u"2024"}) {
     for (const char16_t* month : {u"1", u"3"}) {
-      const HolidayFlags flags = ResolveHolidays(entries, year, month);
+      const HolidayFlags flags = Resolve(entries, year, month);
       EXPECT_FALSE(flags[0]);
       if (std::u16string_view(year) == u"9999") {
         EXPECT_EQ(MarkedDays(flags), Days{});
@@ -163,7 +168,7 @@ TEST_F(HolidayResolutionTest, EveryNationalDayOf2024IsMarkedOnce) {
                                         u"7", u"8", u"9", u"10", u"11", u"12"};
   std::size_t total = 0;
   for (const char16_t* month : months) {
-    const HolidayFlags flags = ResolveHolidays(NationalEntries(), u"2024", month);
+    const HolidayFlags flags = Resolve(NationalEntries(), u"2024", month);
     EXPECT_FALSE(flags[0]);
     total += MarkedDays(flags).size();
   }
@@ -173,22 +178,25 @@ TEST_F(HolidayResolutionTest, EveryNationalDayOf2024IsMarkedOnce) {
 // A year whose equinox lies outside the searched days uses the day kept from an earlier call.
 TEST_F(HolidayResolutionTest, EquinoxWithoutCrossingUsesTheStoredDay) {
   const Entries vernal = {u"03/SYN*春分の日"};
-  EXPECT_EQ(MarkedDays(ResolveHolidays(vernal, u"9999", u"3")), Days{});
+  EXPECT_EQ(MarkedDays(Resolve(vernal, u"9999", u"3")), Days{});
 
-  EXPECT_EQ(MarkedDays(ResolveHolidays(vernal, u"2002", u"3")), Days{21});
+  EXPECT_EQ(MarkedDays(Resolve(vernal, u"2002", u"3")), Days{21});
   // 21 March 9999 is a Sunday.
-  EXPECT_EQ(MarkedDays(ResolveHolidays(vernal, u"9999", u"3")), Days{22});
-  EXPECT_EQ(GetKoyomi::VernalEquinoxDay(9999), 21);
+  EXPECT_EQ(MarkedDays(Resolve(vernal, u"9999", u"3")), Days{22});
+  EXPECT_EQ(memory.equinoxes.VernalEquinoxDay(9999), 21);
+  // Another memory has stored nothing: a second window or run starts afresh.
+  HolidayMemory other;
+  EXPECT_EQ(MarkedDays(ResolveHolidays(ReadHolidayFields(vernal), other, u"9999", u"3")), Days{});
 }
 
 TEST_F(HolidayResolutionTest, EquinoxesAreComputedForEveryCall) {
   const Entries entries = {u"03/SYN*春分の日", u"09/SYU*秋分の日"};
-  EXPECT_EQ(MarkedDays(ResolveHolidays(entries, u"2002", u"3")), Days{21});
-  EXPECT_EQ(MarkedDays(ResolveHolidays(entries, u"2012", u"3")), Days{20});
-  EXPECT_EQ(MarkedDays(ResolveHolidays(entries, u"2012", u"9")), Days{22});
+  EXPECT_EQ(MarkedDays(Resolve(entries, u"2002", u"3")), Days{21});
+  EXPECT_EQ(MarkedDays(Resolve(entries, u"2012", u"3")), Days{20});
+  EXPECT_EQ(MarkedDays(Resolve(entries, u"2012", u"9")), Days{22});
   // After a year that finds none, the next year's own days are used again.
-  ResolveHolidays(entries, u"7000", u"9");
-  EXPECT_EQ(MarkedDays(ResolveHolidays(entries, u"2001", u"9")), Days{24});
+  Resolve(entries, u"7000", u"9");
+  EXPECT_EQ(MarkedDays(Resolve(entries, u"2001", u"9")), Days{24});
 }
 
 }  // namespace

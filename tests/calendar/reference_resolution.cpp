@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calendar/date_service.h"
 #include "calendar/get_koyomi.h"
@@ -48,10 +50,20 @@ DateValue DateOf(std::u16string_view yearText, double month, double day) {
   return TryDateValue(std::u16string_view(start, static_cast<std::size_t>(end - start)));
 }
 
-// The year only feeds the equinox search; saturate so that no text can overflow it.
+// The year's number for the equinox search, read as the C library reads a decimal number: the
+// text with its blanks, tabs and line feeds left out, up to the first character that is no part
+// of a sign, digits, point or exponent; rounded to the nearest, a half to even, and saturated.
 std::int32_t YearNumber(std::u16string_view yearText) {
-  const double year = RoundHalfEven(NumericValue(yearText));
-  if (std::isnan(year)) return 0;
+  std::string ascii;
+  for (const char16_t c : yearText) {
+    if (c == u' ' || c == u'\t' || c == u'\n') continue;
+    if (c > 0x7F ||
+        std::string_view("0123456789+-.eE").find(static_cast<char>(c)) == std::string_view::npos) {
+      break;
+    }
+    ascii.push_back(static_cast<char>(c));
+  }
+  const double year = std::nearbyint(std::strtod(ascii.c_str(), nullptr));
   return static_cast<std::int32_t>(std::clamp(year, -2147483648.0, 2147483647.0));
 }
 
@@ -66,7 +78,8 @@ double SecondMonday(std::u16string_view yearText, double month) {
 
 }  // namespace
 
-HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16string_view yearText,
+HolidayFlags ResolveHolidays(GetKoyomi::StoredDays& equinoxes,
+                             std::span<const HolidayEntry> entries, std::u16string_view yearText,
                              std::u16string_view monthText) {
   HolidayFlags flags{};
   const double displayedMonth = NumericValue(monthText);
@@ -75,9 +88,9 @@ HolidayFlags ResolveHolidays(std::span<const HolidayEntry> entries, std::u16stri
     double day = EntryDayNumber(entry);
     const std::u16string_view rule = EntryRuleCode(entry);
     if (rule == VernalEquinoxRule) {
-      day = GetKoyomi::VernalEquinoxDay(YearNumber(yearText));
+      day = equinoxes.VernalEquinoxDay(YearNumber(yearText));
     } else if (rule == AutumnalEquinoxRule) {
-      day = GetKoyomi::AutumnalEquinoxDay(YearNumber(yearText));
+      day = equinoxes.AutumnalEquinoxDay(YearNumber(yearText));
     } else if (rule == SecondMondayRule) {
       day = SecondMonday(yearText, month);
     }

@@ -1,5 +1,8 @@
 #include "tests/e2e/calsheet_window.h"
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -51,12 +54,15 @@ std::string CaptionOfToday() {
 }
 
 void CalsheetTest::SetUp() {
+  // The window's process outlives the command that started it when it serves a copy; orphaned,
+  // it becomes this process's child, so that the test can wait for its end and end it.
+  if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) throw HarnessError("cannot become a subreaper");
   scratch_ = MakeScratchFolder();
   windowColour_ = ToolkitWindowColour();
 }
 
 void CalsheetTest::TearDown() {
-  calsheet_.Kill();
+  StopCalsheet();
   if (HasFailure()) {
     const std::string log = FileText(Scratch("calsheet.log"));
     if (!log.empty()) std::cerr << "calsheet wrote on stderr:\n" << log << '\n';
@@ -80,9 +86,15 @@ Environment CalsheetTest::ProgramEnvironment(Environment environment) const {
   environment.push_back("XDG_CONFIG_HOME=" + Scratch("config").string());
   // The toolkit wants a private runtime folder; the scratch folder is one (mode 0700).
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_.string());
+  for (std::string& settings : OwnSettings(scratch_)) environment.push_back(std::move(settings));
   // No session bus on this desktop. Without an address libdbus tries to launch one and leaks
   // in that failure path; a socket that does not exist fails at once and cleanly.
-  environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + Scratch("no-bus").string());
+  const bool busGiven = std::ranges::any_of(environment, [](const std::string& variable) {
+    return variable.starts_with("DBUS_SESSION_BUS_ADDRESS=");
+  });
+  if (!busGiven) {
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=unix:path=" + Scratch("no-bus").string());
+  }
   return environment;
 }
 
@@ -103,8 +115,8 @@ void CalsheetTest::TakeStartCaption(const std::string& caption, const std::strin
   startMonth_.assign(startCaption_.begin() + 5, startCaption_.end());
 }
 
-::testing::AssertionResult CalsheetTest::EndsNormally() {
-  const auto status = calsheet_.WaitForEnd(Patience);
+::testing::AssertionResult CalsheetTest::EndsNormally(Child& process) {
+  const auto status = process.WaitForEnd(Patience);
   if (!status) return ::testing::AssertionFailure() << "calsheet still runs";
   if (!ExitedWithZero(*status)) {
     return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
@@ -112,11 +124,38 @@ void CalsheetTest::TakeStartCaption(const std::string& caption, const std::strin
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult CalsheetTest::StillRuns() {
-  if (const auto status = calsheet_.Ended()) {
+::testing::AssertionResult CalsheetTest::StillRuns(Child& process) {
+  if (const auto status = process.Ended()) {
     return ::testing::AssertionFailure() << "calsheet " << DescribeStatus(*status);
   }
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult CalsheetTest::LeavesTheWindowsProcessServing() {
+  if (auto ended = EndsNormally(); !ended) return ended;
+  return AdoptTheWindowsProcess();
+}
+
+::testing::AssertionResult CalsheetTest::AdoptTheWindowsProcess() {
+  if (windowPid_ <= 0 || windowPid_ == calsheet_.Pid()) {
+    return ::testing::AssertionFailure() << "the window was shown by the command itself";
+  }
+  int status = 0;
+  const pid_t reaped = waitpid(windowPid_, &status, WNOHANG);
+  if (reaped == windowPid_) {
+    return ::testing::AssertionFailure() << "the window's process " << DescribeStatus(status);
+  }
+  if (reaped != 0) {
+    return ::testing::AssertionFailure() << "the window's process ended with the command";
+  }
+  windowProcess_ = Child(windowPid_);
+  return ::testing::AssertionSuccess();
+}
+
+void CalsheetTest::StopCalsheet() {
+  windowProcess_.Kill();
+  // SIGTERM, which the command passes on to an open window.
+  calsheet_.Stop(std::chrono::seconds(2));
 }
 
 CalsheetTest::Copied CalsheetTest::DecodeCopy(const std::string& bmp, const std::string& png) {
@@ -144,7 +183,7 @@ void CalsheetWindowTest::SetUp() {
 
 void CalsheetWindowTest::TearDown() {
   dragSource_.Kill();
-  calsheet_.Kill();
+  StopCalsheet();
   windowManager_.Stop();
   CalsheetTest::TearDown();
   desktop_.reset();
@@ -155,27 +194,36 @@ void CalsheetWindowTest::StartWindowManager(const std::string& kind) {
   windowManager_ = desktop_->StartWindowManager(kind, ScratchFolder());
 }
 
-void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments) {
-  const std::string before = CaptionOfToday();
+void CalsheetWindowTest::StartCalsheet(const std::vector<std::string>& arguments,
+                                       const Environment& extra) {
   std::vector<std::string> argv{CALSHEET_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
-  StartProcess(desktop_->ClientEnvironment(), argv);
+  Environment environment = desktop_->ClientEnvironment();
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  StartProcess(environment, argv);
+  TakeTheWindow([&] {
+    const auto ended = calsheet_.Ended();
+    return ended ? "calsheet " + DescribeStatus(*ended) + " before its window appeared" : "";
+  });
+}
+
+void CalsheetWindowTest::TakeTheWindow(const std::function<std::string()>& gone) {
+  const std::string before = CaptionOfToday();
   // Polled rather than waited for in xdotool, so that a program that dies early fails the test
   // at once, with what it wrote.
   std::vector<WindowId> windows;
-  std::optional<int> ended;
+  std::string why;
   WaitUntil([&] {
     windows = desktop_->FindWindows("^[0-9]{4}/[0-9]{2}$");
-    return !windows.empty() || (ended = calsheet_.Ended());
+    return !windows.empty() || !(why = gone()).empty();
   });
-  if (ended) {
-    throw HarnessError("calsheet " + DescribeStatus(*ended) + " before its window appeared");
-  }
+  if (!why.empty()) throw HarnessError(why);
   if (windows.empty()) throw HarnessError("no window with a month as its caption appeared");
   if (windows.size() != 1) {
     throw HarnessError(std::to_string(windows.size()) + " windows have a month as their caption");
   }
   window_ = windows.front();
+  windowPid_ = desktop_->WindowPid(window_);
   TakeStartCaption(desktop_->WindowName(window_), before);
   desktop_->Focus(window_);
 }

@@ -73,13 +73,15 @@ TEST_P(KeepTest, ServesTheCopyWithoutAWindowUntilAnotherProgramTakesTheClipboard
 
   GetParam().close(*desktop_, window_);
   EXPECT_TRUE(WindowCloses());
-  EXPECT_FALSE(calsheet_.WaitForEnd(BeyondThePatience)) << "calsheet ended, taking the copy along";
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
+  EXPECT_FALSE(windowProcess_.WaitForEnd(BeyondThePatience))
+      << "the window's process ended, taking the copy along";
   const Copied copied = ClipboardPictures();
   EXPECT_TRUE(SamePicture(copied.bmp, sheet)) << "image/bmp";
   EXPECT_TRUE(SamePicture(copied.png, sheet)) << "image/png";
 
   const Child other = TakeClipboard();
-  EXPECT_TRUE(EndsNormally());
+  EXPECT_TRUE(EndsNormally(windowProcess_));
   // Asked once while the window closed; Qt must not ask again as it is torn down.
   if (GetParam().manager != nullptr) {
     EXPECT_EQ(SaveRequests(), 1u);
@@ -126,11 +128,11 @@ TEST_F(ClipboardKeepingTest, EndsWithTheSession) {
   StartAndCopy();
   desktop_->Keys({"Escape"});
   ASSERT_TRUE(WindowCloses());
-  ASSERT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   // The display goes away as at the end of a session; how the program ends then is Qt's affair.
   desktop_.reset();
   server_.reset();
-  EXPECT_TRUE(calsheet_.WaitForEnd(Patience)) << "calsheet outlived its display";
+  EXPECT_TRUE(windowProcess_.WaitForEnd(Patience)) << "calsheet outlived its display";
 }
 
 TEST_F(ClipboardKeepingTest, WithoutACopyEndsAtOnceEvenWithTextSelected) {

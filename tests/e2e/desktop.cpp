@@ -21,7 +21,7 @@ constexpr const char* KeyDelayMs = "40";
 Environment ToolEnvironment(const std::string& display) {
   Environment environment{"DISPLAY=" + display};
   for (const char* name :
-       {"PATH", "HOME", "TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+       {"PATH", "TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name))
       environment.push_back(std::string(name) + '=' + value);
   }
@@ -167,6 +167,14 @@ std::string Desktop::WindowName(WindowId window) const {
   if (!name.Succeeded()) throw HarnessError("xdotool getwindowname: " + name.Describe());
   const std::vector<std::string> lines = Lines(name.out);
   return lines.empty() ? std::string() : lines.front();
+}
+
+pid_t Desktop::WindowPid(WindowId window) const {
+  const ToolResult pid = Run({"xdotool", "getwindowpid", std::to_string(window)});
+  if (!pid.Succeeded()) throw HarnessError("xdotool getwindowpid: " + pid.Describe());
+  const std::vector<std::string> lines = Lines(pid.out);
+  if (lines.empty()) throw HarnessError("the window has no _NET_WM_PID");
+  return static_cast<pid_t>(std::stol(lines.front()));
 }
 
 void Desktop::Focus(WindowId window) const {

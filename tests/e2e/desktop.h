@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/child_process.h"
 #include "tests/e2e/x_display.h"
+#include "tests/support/child_process.h"
 
 namespace calsheet::e2e {
+
+using namespace calsheet::test;
 
 // Polls until the condition holds; false when the deadline came first.
 bool WaitUntil(const std::function<bool()>& condition, Clock::duration patience = Patience);
@@ -53,6 +55,8 @@ class Desktop {
   // The visible windows whose names match the extended regular expression.
   std::vector<WindowId> FindWindows(const std::string& namePattern) const;
   std::string WindowName(WindowId window) const;
+  // The process that the window's _NET_WM_PID names.
+  pid_t WindowPid(WindowId window) const;
   void Focus(WindowId window) const;
   // Moves the pointer to this place of the screen, pressing or releasing the first button
   // there when asked.

@@ -145,6 +145,32 @@ TEST_F(HolidaysFileTest, LoadedFileIsDrawnAtTheNextDrawing) {
       sheet, ExpectedSheet(windowColour_, std::nullopt, u"2024", u"05", NationalEntries())));
 }
 
+// A file with findings: the box lists them, Load anyway loads the file and Cancel, the default,
+// leaves the list as it was.
+TEST_F(HolidaysFileTest, FindingsAskLoadAnywayOrCancel) {
+  const std::filesystem::path holidays = Scratch("doubtful.txt");
+  std::ofstream(holidays) << "05/15  Mine\n02/30  never\n";
+  StartCalsheet();
+  const std::vector<HolidayEntry> mine{u"05/15  Mine", u"02/30  never"};
+  for (const bool anyway : {false, true}) {
+    SCOPED_TRACE(anyway ? "Load anyway" : "Cancel");
+    desktop_->Keys({"ctrl+o"});
+    AnswerFileDialog("Load Holidays", holidays);
+    std::vector<WindowId> boxes;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !(boxes = desktop_->FindWindows("^Holidays File Findings$")).empty(); }));
+    desktop_->Focus(boxes.front());
+    // Return takes the default.
+    desktop_->Keys({anyway ? "alt+l" : "Return"});
+    ASSERT_TRUE(WaitUntil([&] { return desktop_->FindWindows("^Holidays File Findings$").empty(); }));
+    desktop_->Focus(window_);
+    Draw("2024", "05");
+    EXPECT_TRUE(CaptionBecomes("2024/05"));
+    EXPECT_TRUE(PictureBoxShows(ExpectedSheet(windowColour_, std::nullopt, u"2024", u"05",
+                                              anyway ? mine : NationalEntries())));
+  }
+}
+
 TEST_F(HolidaysFileTest, DroppedHolidaysFileLoadsDroppedNotesAreRefused) {
   const std::filesystem::path holidays = Scratch("holidays.txt");
   std::ofstream(holidays) << "05/15  Mine\n";
@@ -163,7 +189,14 @@ TEST_F(HolidaysFileTest, DroppedHolidaysFileLoadsDroppedNotesAreRefused) {
       ExpectedSheet(windowColour_, std::nullopt, u"2024", u"05", {{u"05/15  Mine"}});
   EXPECT_TRUE(PictureBoxShows(mine));
 
-  EXPECT_EQ(DragOntoThePicture("--file", notes, false), "ignore");
+  // Text, so the drop is taken, and the window says why it loads nothing.
+  EXPECT_EQ(DragOntoThePicture("--file", notes, true), "copy");
+  std::vector<WindowId> boxes;
+  ASSERT_TRUE(
+      WaitUntil([&] { return !(boxes = desktop_->FindWindows("^Load Holidays$")).empty(); }));
+  desktop_->Focus(boxes.front());
+  desktop_->Keys({"Return"});
+  ASSERT_TRUE(WaitUntil([&] { return desktop_->FindWindows("^Load Holidays$").empty(); }));
   desktop_->Focus(window_);
   Draw("2024", "05");
   EXPECT_TRUE(PictureBoxShows(mine));

@@ -34,7 +34,9 @@ TEST_P(PictureDropTest, PictureBecomesTheBackgroundAsPastedAnythingElseIsRefused
   if (GetParam().picture) {
     SavePng(background, file);
   } else {
-    std::ofstream(file) << "2001/03 notes\n";
+    // No UTF-8 text either, so no holidays file: refused at the drag. (Text goes to the
+    // holidays reader, holidays_file_test.cpp.)
+    std::ofstream(file) << "2001/03 notes \xFF\n";
   }
   StartCalsheet();
   const RgbImage start =
@@ -66,7 +68,7 @@ TEST_P(PictureDropTest, PictureBecomesTheBackgroundAsPastedAnythingElseIsRefused
 const DropCase DropCases[] = {
     {"PngFile", "--file", true},
     {"PngData", "--png", true},
-    {"TextFile", "--file", false},
+    {"NoTextFile", "--file", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dropped, PictureDropTest, ::testing::ValuesIn(DropCases),

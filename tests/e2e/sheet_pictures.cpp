@@ -11,9 +11,13 @@
 #include "render/digit_font.h"
 #include "render/month_sheet.h"
 #include "render/sheet_canvas.h"
-#include "tests/e2e/child_process.h"
+#include "tests/support/child_process.h"
+#include "tests/support/rgb_image_of.h"
 
 namespace calsheet::e2e {
+
+using namespace calsheet::test;
+
 namespace {
 
 std::string Text(Rgb colour) {
@@ -63,16 +67,7 @@ std::optional<RgbImage> Decoded(const std::string& bytes, const char* format) {
   const QImage image = QImage::fromData(
       QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), format);
   if (image.isNull()) return std::nullopt;
-  RgbImage picture{image.width(), image.height(), {}};
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      picture.pixels.push_back(Rgb{static_cast<std::uint8_t>(qRed(pixel)),
-                                   static_cast<std::uint8_t>(qGreen(pixel)),
-                                   static_cast<std::uint8_t>(qBlue(pixel))});
-    }
-  }
-  return picture;
+  return RgbImageOf(image);
 }
 
 RgbImage BareBackground(Rgb colour, const BackgroundPicture& picture) {
@@ -87,8 +82,7 @@ RgbImage ExpectedSheet(Rgb colour, const BackgroundPicture& picture, std::u16str
   InitDigitFont();
   SheetCanvas canvas(colour);
   ResetCanvas(canvas, picture);
-  HolidayFields holidays = ReadHolidayFields(entries, national);
-  DrawSheet(canvas, SheetOptions{}, year, month, holidays);
+  DrawSheet(canvas, SheetOptions{}, year, month, entries, national);
   return canvas.ToImage();
 }
 

@@ -29,33 +29,39 @@ TEST_F(StartupTest, ShowsTodaysMonthAndCopiesItBeforeAnyPaste) {
   EXPECT_TRUE(SamePicture(copied.bmp, sheet)) << "image/bmp";
   EXPECT_TRUE(SamePicture(copied.png, sheet)) << "image/png";
 
-  // No clipboard manager runs here: the window closes at once, and the process stays to serve
+  // No clipboard manager runs here: the window closes at once, and its process stays to serve
   // the copy until another program takes the clipboard over.
   desktop_->Keys({"alt+q"});
   EXPECT_TRUE(WindowCloses());
-  EXPECT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   EXPECT_TRUE(SamePicture(ClipboardPictures().png, sheet));
   const Child other = TakeClipboard();
-  EXPECT_TRUE(EndsNormally());
+  EXPECT_TRUE(EndsNormally(windowProcess_));
 }
 
 TEST_F(StartupTest, CarriesTheInstalledIconAndFixedSizeHints) {
   StartCalsheet();
   const std::vector<Icon> icons = WindowIcons(desktop_->Display(), window_);
-  EXPECT_GE(icons.size(), 3u) << "title bars, task bars and switchers want several sizes";
-  const auto large =
-      std::find_if(icons.begin(), icons.end(), [](const Icon& icon) { return icon.width == 128; });
-  ASSERT_NE(large, icons.end()) << "no icon of 128 x 128 pixels";
-  const QImage installed =
-      QImage(QStringLiteral(CALSHEET_ICON_FILE)).convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(installed.size(), QSize(128, 128));
-  std::size_t differing = 0;
-  for (int y = 0; y < 128; ++y) {
-    for (int x = 0; x < 128; ++x) {
-      differing += large->argb[static_cast<std::size_t>(y) * 128 + x] != installed.pixel(x, y);
+  std::vector<std::int32_t> sizes;
+  for (const Icon& icon : icons) {
+    sizes.push_back(icon.width);
+    const std::string size = std::to_string(icon.width);
+    const QImage installed = QImage(QString::fromStdString(std::string(CALSHEET_ICON_FOLDER) + "/" +
+                                                           size + "x" + size + "/" +
+                                                           CALSHEET_DESKTOP_ID ".png"))
+                                 .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(installed.size(), QSize(icon.width, icon.height)) << "no icon installed in " << size;
+    std::size_t differing = 0;
+    for (int y = 0; y < icon.height; ++y) {
+      for (int x = 0; x < icon.width; ++x) {
+        differing += icon.argb[static_cast<std::size_t>(y * icon.width + x)] != installed.pixel(x, y);
+      }
     }
+    EXPECT_EQ(differing, 0u) << "the window's icon of " << size << " is not the installed one";
   }
-  EXPECT_EQ(differing, 0u) << "the window's icon is not the installed one";
+  std::sort(sizes.begin(), sizes.end());
+  EXPECT_EQ(sizes, (std::vector<std::int32_t>{16, 22, 24, 32, 48, 64, 128, 256}))
+      << "title bars, task bars and switchers want every size the theme holds";
 
   const SizeHints hints = WindowSizeHints(desktop_->Display(), window_);
   EXPECT_EQ(hints.minimum, (Size{423, 280}));

@@ -145,7 +145,7 @@ Environment WaylandSession::ClientEnvironment() const {
       "XDG_RUNTIME_DIR=" + runtimeFolder_.string(),
   };
   for (const char* name :
-       {"HOME", "TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+       {"TZ", "LD_LIBRARY_PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
     if (const char* value = std::getenv(name))
       environment.push_back(std::string(name) + '=' + value);
   }
@@ -174,7 +174,8 @@ std::vector<WaylandSession::Toplevel> WaylandSession::Windows() const {
                                   number(frame, u"y") + number(content, u"y")},
                                  {number(content, u"width"), number(content, u"height")},
                                  node.value(u"focused"_qs).toBool(),
-                                 node.value(u"fullscreen_mode"_qs).toInt() != 0});
+                                 node.value(u"fullscreen_mode"_qs).toInt() != 0,
+                                 static_cast<pid_t>(node.value(u"pid"_qs).toInt())});
     }
     for (const char16_t* children : {u"nodes", u"floating_nodes"}) {
       for (const QJsonValue child : node.value(QString::fromUtf16(children)).toArray()) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "render/rgb_image.h"
-#include "tests/e2e/child_process.h"
 #include "tests/e2e/x_display.h"
+#include "tests/support/child_process.h"
 
 namespace calsheet::e2e {
+
+using namespace calsheet::test;
 
 // A headless sway of the test's own, in a folder of its own, with one idle virtual keyboard held
 // for the whole session: a keyboard that came and went with each key press would take the
@@ -34,6 +36,7 @@ class WaylandSession {
     Size size;     // of the window's content, without decorations
     bool focused = false;
     bool fullscreen = false;
+    pid_t pid = 0;  // of the client, as the compositor knows it from its connection
   };
   std::vector<Toplevel> Windows() const;
   // The pixels of the output in a rectangle, as grim takes them; empty when it cannot.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "calendar/numeric_value.h"
 #include "tests/e2e/calsheet_window.h"
 #include "tests/e2e/sheet_pictures.h"
+#include "tests/e2e/terminal_shell.h"
 #include "tests/e2e/wayland_session.h"
 
 namespace calsheet::e2e {
@@ -29,7 +31,7 @@ class WaylandTest : public CalsheetTest {
   }
 
   void TearDown() override {
-    calsheet_.Kill();
+    StopCalsheet();
     session_.reset();
     if (HasFailure()) std::cerr << "sway wrote:\n" << FileText(Scratch("sway.log")) << '\n';
     CalsheetTest::TearDown();
@@ -43,9 +45,7 @@ class WaylandTest : public CalsheetTest {
     return ours;
   }
 
-  // Returns once the window is shown under the caption of today's month and has the focus.
-  WaylandSession::Toplevel StartCalsheet() {
-    const std::string before = CaptionOfToday();
+  Environment WaylandEnvironment() const {
     Environment environment = session_->ClientEnvironment();
     environment.push_back("QT_QPA_PLATFORM=wayland");
     environment.push_back("LC_ALL=C.UTF-8");
@@ -55,20 +55,34 @@ class WaylandTest : public CalsheetTest {
     for (std::string& variable : environment) {
       if (variable.starts_with("ASAN_OPTIONS=")) variable += ":detect_leaks=0";
     }
-    StartProcess(environment);
+    return environment;
+  }
+
+  // Returns once the window is shown under the caption of today's month and has the focus.
+  WaylandSession::Toplevel StartCalsheet() {
+    StartProcess(WaylandEnvironment());
+    return TakeTheWindow([&] {
+      const auto ended = calsheet_.Ended();
+      return ended ? "calsheet " + DescribeStatus(*ended) + " before its window appeared" : "";
+    });
+  }
+
+  // The same for a program started otherwise: `gone` says why no window will come, and is
+  // empty while one may.
+  WaylandSession::Toplevel TakeTheWindow(const std::function<std::string()>& gone) {
+    const std::string before = CaptionOfToday();
     std::vector<WaylandSession::Toplevel> windows;
-    std::optional<int> ended;
+    std::string why;
     WaitUntil([&] {
       windows = Ours();
-      return (windows.size() == 1 && windows.front().focused) || (ended = calsheet_.Ended());
+      return (windows.size() == 1 && windows.front().focused) || !(why = gone()).empty();
     });
-    if (ended) {
-      throw HarnessError("calsheet " + DescribeStatus(*ended) + " before its window appeared");
-    }
+    if (!why.empty()) throw HarnessError(why);
     if (windows.size() != 1 || !windows.front().focused) {
       throw HarnessError(std::to_string(windows.size()) + " windows of calsheet, none focused");
     }
     TakeStartCaption(windows.front().name, before);
+    windowPid_ = windows.front().pid;
     return windows.front();
   }
 
@@ -173,13 +187,40 @@ TEST_F(WaylandTest, DrawsCopiesPastesAndServesTheCopyAfterEsc) {
 
   session_->Key("Escape");
   EXPECT_TRUE(WindowCloses());
-  EXPECT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   copied = ClipboardPictures();
   EXPECT_TRUE(SamePicture(copied.bmp, bare)) << "image/bmp";
   EXPECT_TRUE(SamePicture(copied.png, bare)) << "image/png";
 
   const Child other = TakeClipboard();
-  EXPECT_TRUE(EndsNormally());
+  EXPECT_TRUE(EndsNormally(windowProcess_));
+}
+
+TEST_F(WaylandTest, TheNextCommandRunsWhileTheWindowsProcessServesTheCopy) {
+  Environment environment = ProgramEnvironment(WaylandEnvironment());
+  environment.push_back(std::string("CALSHEET=") + CALSHEET_BINARY);
+  TerminalShell terminal(environment);
+  terminal.Type("\"$CALSHEET\"; echo \"status $? after $((6*7))\"\n");
+  TakeTheWindow([&] {
+    return terminal.Output().find("after 42") != std::string::npos
+               ? "calsheet ended before its window appeared:\n" + terminal.Output()
+               : "";
+  });
+  const RgbImage sheet =
+      ExpectedSheet(windowColour_, std::nullopt, startYear_, startMonth_, NationalEntries());
+  EXPECT_TRUE(SamePicture(CopyFromWindow().png, sheet));
+  const std::string png = session_->ClipboardData("image/png");
+
+  session_->Key("Escape");
+  ASSERT_TRUE(terminal.Shows("status 0 after 42")) << terminal.Output();
+  ASSERT_TRUE(AdoptTheWindowsProcess());
+  EXPECT_NE(terminal.Output().find(
+                "calsheet: the copied sheet stays on the clipboard until something else is copied"),
+            std::string::npos);
+  terminal.Close();
+  EXPECT_EQ(session_->ClipboardData("image/png"), png) << "a Wayland client reads another PNG";
+  const Child other = TakeClipboard();
+  EXPECT_TRUE(EndsNormally(windowProcess_));
 }
 
 TEST_F(WaylandTest, ServedCopyEndsWithTheSession) {
@@ -187,11 +228,11 @@ TEST_F(WaylandTest, ServedCopyEndsWithTheSession) {
   CopyFromWindow();
   session_->Key("Escape");
   ASSERT_TRUE(WindowCloses());
-  ASSERT_TRUE(StillRuns());
+  ASSERT_TRUE(LeavesTheWindowsProcessServing());
   // The compositor goes away as at the end of a session; how the program ends then is Qt's
   // affair.
   session_.reset();
-  EXPECT_TRUE(calsheet_.WaitForEnd(Patience)) << "calsheet outlived its compositor";
+  EXPECT_TRUE(windowProcess_.WaitForEnd(Patience)) << "calsheet outlived its compositor";
 }
 
 TEST_F(WaylandTest, EscWithoutACopyEndsAtOnce) {

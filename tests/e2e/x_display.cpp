@@ -8,9 +8,12 @@
 #include <memory>
 #include <utility>
 
-#include "tests/e2e/child_process.h"
+#include "tests/support/child_process.h"
 
 namespace calsheet::e2e {
+
+using namespace calsheet::test;
+
 namespace {
 
 // Xlib's default handler ends the process on any protocol error, such as reading a window that

@@ -14,6 +14,8 @@ import unittest
 import icalendar
 
 RENDER = sys.argv.pop(1)
+# The tool's settings folder, of this test's own.
+SETTINGS = tempfile.TemporaryDirectory()
 
 # Names that each format must carry through: separators of the formats, escapes, a tab (listed as
 # a blank), and names long enough to fold in iCalendar with 4-byte characters at every offset
@@ -32,14 +34,9 @@ CUSTOM_LINES = [
 ] + ["04/%02d  %s%s" % (day, "x" * (day - 1), GRIN * 40) for day in range(1, 9)]
 
 
-# A settings folder of its own for every run, so that no settings file of the user's changes a
-# listing.
-SETTINGS = tempfile.TemporaryDirectory()
-
-
 def run(*arguments, env=None):
-    env = dict(os.environ if env is None else env, HOME=SETTINGS.name,
-               XDG_CONFIG_HOME=os.path.join(SETTINGS.name, "config"))
+    home = SETTINGS.name
+    env = dict(env or os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
     done = subprocess.run([RENDER, *arguments], capture_output=True, check=False, env=env)
     if done.returncode != 0:
         raise AssertionError("%s: exit %d: %s" % (arguments, done.returncode, done.stderr))

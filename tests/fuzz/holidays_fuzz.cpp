@@ -31,15 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Check(std::is_sorted(list.Entries().begin(), list.Entries().end(),
                              [](const auto& a, const auto& b) { return OrdinalLess(a, b); }));
 
-  // The reference runs first: both ask the equinox module for the same years in the same order.
-  const HolidayFlags expected = reference::ResolveHolidays(list.Entries(), year, month);
-  HolidayFields holidays = ReadHolidayFields(list.Entries());
-  const HolidayFlags flags = ResolveHolidays(holidays, year, month);
+  // Each input starts afresh, as the program does; the second resolution keeps what the first
+  // stored, on both sides alike.
+  GetKoyomi::StoredDays referenceDays;
+  HolidayMemory memory;
+  const HolidayFlags expected =
+      reference::ResolveHolidays(referenceDays, list.Entries(), year, month);
+  const HolidayFlags flags =
+      ResolveHolidays(ReadHolidayFields(list.Entries()), memory, year, month);
   fuzz::Check(!flags[0]);
   fuzz::Check(flags == expected);
-  const HolidayFlags again = ResolveHolidays(entries, year, month);
+  const HolidayFlags again = ResolveHolidays(ReadHolidayFields(entries), memory, year, month);
   fuzz::Check(!again[0]);
-  fuzz::Check(again == reference::ResolveHolidays(entries, year, month));
+  fuzz::Check(again == reference::ResolveHolidays(referenceDays, entries, year, month));
 
   // A leap year now and then; both tables in turn.
   const std::int32_t listedYear = 1996 + static_cast<std::int32_t>(size % 40);

@@ -92,8 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     // Without a month only the grid is drawn, exactly as for empty boxes.
     SheetCanvas gridOnly(Background);
-    HolidayFields none;
-    fuzz::Check(!DrawSheet(gridOnly, options, u"", u"", none));
+    fuzz::Check(!DrawSheet(gridOnly, options, u"", u"", std::span<const HolidayEntry>{}));
     fuzz::Check(canvas.AllPixels() == gridOnly.AllPixels());
   }
 
@@ -114,8 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   testing::ReferenceDrawSheet(expected, options, year, month, entries);
   SheetCanvas combined(colour);
   combined.WritablePixels() = once;
-  HolidayFields holidays = ReadHolidayFields(entries);
-  fuzz::Check(ResetAndDrawSheet(combined, picture, options, year, month, holidays) == caption);
+  DrawingMemory memory;
+  fuzz::Check(ResetAndDrawSheet(combined, picture, options, year, month, ReadHolidayFields(entries),
+                                memory) == caption);
   fuzz::Check(combined.AllPixels() == expected.AllPixels());
   SheetCanvas separate(colour);
   separate.WritablePixels() = once;

@@ -6,10 +6,10 @@
 set -euo pipefail
 page=$1 bin=$2 picture=$3
 
+source "$(dirname "${BASH_SOURCE[0]}")/../support/own_settings.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
-# A settings folder of its own, so that no settings file of the user's changes what is made.
-export HOME="$folder/home" XDG_CONFIG_HOME="$folder/config"
+own_settings "$folder/home"
 cp "$picture" "$folder/photo.jpg"
 
 # The code blocks of the EXAMPLES section (indented beyond its text), each a script of its own.

@@ -47,6 +47,8 @@ bool OnBlackGrid(std::int32_t x, std::int32_t y) {
   return ::testing::AssertionSuccess();
 }
 
+const std::vector<HolidayEntry> NoEntries;
+
 class MonthSheetTest : public ::testing::Test {
  protected:
   void SetUp() override { InitDigitFont(); }
@@ -145,8 +147,7 @@ TEST_F(MonthSheetTest, ColourCountsOfMarch2024) {
 TEST_F(MonthSheetTest, OneDigitAndTwoDigitMonthTextsDrawTheSamePicture) {
   Draw(u"2024", u"03");
   SheetCanvas other(TestBackground);
-  HolidayFields none;
-  DrawSheet(other, Startup, u"2024", u"3", none);
+  DrawSheet(other, Startup, u"2024", u"3", NoEntries);
   EXPECT_EQ(canvas_.AllPixels(), other.AllPixels());
 }
 
@@ -229,8 +230,7 @@ TEST_F(MonthSheetTest, MonthWithoutFirstDayDrawsOnlyTheGrid) {
   for (const char16_t* month : {u"13", u"", u"00", u"ab", u"-1"}) {
     SCOPED_TRACE("month text of length " + std::to_string(std::u16string_view(month).size()));
     SheetCanvas canvas(TestBackground);
-    HolidayFields none;
-    EXPECT_EQ(DrawSheet(canvas, Startup, u"2024", month, none), std::nullopt);
+    EXPECT_EQ(DrawSheet(canvas, Startup, u"2024", month, NoEntries), std::nullopt);
     EXPECT_EQ(canvas.AllPixels(), gridOnly.AllPixels());
   }
   EXPECT_EQ(Draw(u"", u"03"), std::nullopt);
@@ -246,8 +246,7 @@ TEST_F(MonthSheetTest, CaptionWritesYearInFourDigitsAndMonthInTwo) {
                         Case{u"0999", u"03", u"0999/03"}, Case{u"999", u"3", u"0999/03"},
                         Case{u"100", u"01", u"0100/01"}, Case{u"9999", u"12", u"9999/12"}}) {
     SheetCanvas canvas(TestBackground);
-    HolidayFields none;
-    EXPECT_EQ(DrawSheet(canvas, Startup, c.year, c.month, none), c.caption);
+    EXPECT_EQ(DrawSheet(canvas, Startup, c.year, c.month, NoEntries), c.caption);
   }
 }
 

@@ -82,8 +82,8 @@ class SheetSweepTest : public ::testing::Test {
 
     SheetCanvas combined(background.colour);
     combined.WritablePixels() = before_.AllPixels();
-    HolidayFields holidays = ReadHolidayFields(entries);
-    EXPECT_EQ(ResetAndDrawSheet(combined, background.picture, options, year, month, holidays),
+    EXPECT_EQ(ResetAndDrawSheet(combined, background.picture, options, year, month,
+                                ReadHolidayFields(entries), memory_),
               caption);
     ASSERT_EQ(combined.AllPixels(), expected.AllPixels()) << "reset and drawn in one call";
 
@@ -97,6 +97,7 @@ class SheetSweepTest : public ::testing::Test {
   }
 
   SheetCanvas before_{White};
+  DrawingMemory memory_;  // as a run's, from sheet to sheet
 };
 
 // 14 years give every weekday for the first of every month, both lengths of February, and the

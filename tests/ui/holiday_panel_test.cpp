@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "form_test_support.h"
+#include "tests/support/form_input.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
@@ -29,13 +30,6 @@ void Select(SortedListBox& list, const QStringList& texts) {
     QVERIFY2(found.size() == 1, qPrintable(text));
     found.front()->setSelected(true);
   }
-}
-
-void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
-  form.Text3->SetText(month.toStdU16String());
-  form.Text4->SetText(day.toStdU16String());
-  form.Text5->SetText(comment.toStdU16String());
-  QTest::mouseClick(form.Command6, Qt::LeftButton);
 }
 
 }  // namespace
@@ -188,6 +182,50 @@ class HolidayPanelTest : public QObject {
     QCOMPARE(after,
              Expected(form.Canvas().BackgroundColour(), std::nullopt, u"2001", u"03", entries));
     QVERIFY(after != before);
+  }
+
+  // Greyed, and saying why on hover, as the table in effect reads the entry: those a start or a
+  // load puts in the list, and those an insertion adds.
+  void entriesThatMarkNoDayAreGreyed_data() {
+    QTest::addColumn<int>("table");
+    QTest::newRow("built-in table") << int(NationalTable::Table);
+    QTest::newRow("law") << int(NationalTable::Law);
+  }
+  void entriesThatMarkNoDayAreGreyed() {
+    QFETCH(int, table);
+    const bool law = NationalTable(table) == NationalTable::Law;
+    Form1 form(March2001, NationalTable(table),
+               std::vector<HolidayEntry>{u"01/01  New Year", u"99/99 *山の日", u"3/2  Doll"});
+    Custom(form, u"02"_qs, u"30"_qs, u"never"_qs);
+    Custom(form, u"02"_qs, u"28"_qs, u"fine"_qs);
+    struct Expect {
+      QString entry;
+      QString reason;  // empty: not greyed
+    };
+    const Expect expected[] = {
+        {u"01/01  New Year"_qs, {}},
+        {u"02/28  fine"_qs, {}},
+        {u"02/30  never"_qs, u"February has no day 30"_qs},
+        {u"3/2  Doll"_qs, u"write 03/02"_qs},
+        // The law places its holiday by the name.
+        {u"99/99 *山の日"_qs, law ? QString() : u"there is no month 99"_qs},
+    };
+    QCOMPARE(form.List1->count(), int(std::size(expected)));
+    for (const Expect& e : expected) {
+      const auto found = form.List1->findItems(e.entry, Qt::MatchExactly);
+      QVERIFY2(found.size() == 1, qPrintable(e.entry));
+      const QListWidgetItem& item = *found.front();
+      const bool greyed = item.foreground().style() != Qt::NoBrush;
+      QVERIFY2(greyed == !e.reason.isEmpty(), qPrintable(e.entry));
+      QCOMPARE(item.toolTip(), e.reason.isEmpty() ? e.entry : e.entry + u'\n' + e.reason);
+      if (greyed) {
+        QCOMPARE(item.foreground().color(), form.List1->palette().color(QPalette::Disabled, QPalette::Text));
+      }
+    }
+    // The national list is never greyed.
+    for (int row = 0; row < form.List2->count(); ++row) {
+      QCOMPARE(form.List2->item(row)->foreground().style(), Qt::NoBrush);
+    }
   }
 
   void hoveringAnEntryShowsItWhole_data() {

@@ -1,6 +1,7 @@
-// Dropping holidays files on the window: a file whose every non-blank line marks a day under the
-// chosen table loads as Ctrl+O loads it; a picture stays a picture whatever its name, and any
-// other file is refused and changes nothing.
+// Dropping holidays files on the window: a text file is loaded as Ctrl+O loads it, once the drop
+// is answered, with its findings asked about and refused with a message when no line of it marks
+// a day; a picture stays a picture whatever its name, and a file that is no text is refused at
+// the drag and changes nothing.
 
 #include <QApplication>
 #include <QDropEvent>
@@ -38,6 +39,13 @@ QImage Pattern(int width, int height) {
     for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x * 5 % 256, y * 3 % 256, 77));
   }
   return image;
+}
+
+// The drop, then what the window does once it has answered it.
+DropResult DropAndLoad(QWidget& target, const QMimeData& data) {
+  const DropResult result = DropOn(target, data);
+  QCoreApplication::processEvents();
+  return result;
 }
 
 }  // namespace
@@ -84,7 +92,7 @@ class HolidaysDropTest : public QObject {
     auto* widget = target == u"Form1"_qs ? &form : form.findChild<QWidget*>(target);
     QVERIFY(widget != nullptr);
     MessageBoxes boxes;
-    const DropResult result = DropOn(*widget, *Files({path}));
+    const DropResult result = DropAndLoad(*widget, *Files({path}));
     QVERIFY(result.enterAccepted);
     QVERIFY(result.moveAccepted);
     QVERIFY(result.dropAccepted);
@@ -107,39 +115,96 @@ class HolidaysDropTest : public QObject {
     const QString holidays = Write(folder, u"holidays.txt"_qs, "05/05  Kids\n");
     Form1 form(March2001);
     const QStringList before = Items(*form.List1);
-    const DropResult result = DropOn(form, *Files({holidays, picture}));
+    const DropResult result = DropAndLoad(form, *Files({holidays, picture}));
     QVERIFY(result.dropAccepted);
     QVERIFY(form.Picture2->Picture().has_value());
     QCOMPARE(Items(*form.List1), before);
   }
 
-  void anyOtherFileIsRefused_data() {
+  void aDropWithFindingsAsksAsCtrlODoes_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("Load anyway") << u"&Load anyway"_qs << true;
+    QTest::newRow("Cancel") << u"Cancel"_qs << false;
+  }
+  void aDropWithFindingsAsksAsCtrlODoes() {
+    QFETCH(QString, answer);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    const QString path = Write(folder, u"mine.txt"_qs, "01/01  New Year\n02/30  never\n");
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    MessageBoxAnswer box(answer);
+    QVERIFY(DropAndLoad(form, *Files({path})).dropAccepted);
+    QVERIFY(box.asked);
+    QCOMPARE(box.informativeText, u"mine.txt:2: \"02/30  never\": February has no day 30"_qs);
+    const QStringList file{u"01/01  New Year"_qs, u"02/30  never"_qs};
+    QCOMPARE(Items(*form.List1), loads ? file : before);
+  }
+
+  // Text, so the drag is taken and the window says why it is no holidays file.
+  void textThatMarksNoDayIsRefusedWithAMessage_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("table");
     QTest::newRow("notes in prose")
         << QByteArray("2001/03 notes\nbuy milk\n") << int(NationalTable::Table);
-    QTest::newRow("empty file") << QByteArray() << int(NationalTable::Table);
-    QTest::newRow("blank lines alone") << QByteArray("\n  \n\t\n") << int(NationalTable::Table);
-    QTest::newRow("one line that marks no day")
-        << QByteArray("01/01  New Year\n02/30  never\n") << int(NationalTable::Table);
     QTest::newRow("a date without its leading zero")
         << QByteArray("3/2  Doll festival\n") << int(NationalTable::Table);
     QTest::newRow("the law's name under the table")
         << QByteArray("99/99 *\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\n") << int(NationalTable::Table);
-    QTest::newRow("not UTF-8") << QByteArray("12/24  No\xEBl\n") << int(NationalTable::Table);
-    QTest::newRow("a cut picture that reads as no text")
-        << Encoded(Pattern(60, 60), "PNG").left(60) << int(NationalTable::Table);
   }
-  void anyOtherFileIsRefused() {
+  void textThatMarksNoDayIsRefusedWithAMessage() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, table);
     QTemporaryDir folder;
-    const QString path = Write(folder, u"notes.txt"_qs, bytes);
+    // Named as a picture: the content decides.
+    const QString path = Write(folder, u"notes.png"_qs, bytes);
     Form1 form(March2001, NationalTable(table));
     const QStringList before = Items(*form.List1);
     const QImage shown = Shown(form);
     MessageBoxes boxes;
-    const DropResult result = DropOn(form, *Files({path}));
+    const DropResult result = DropAndLoad(form, *Files({path}));
+    QVERIFY(result.enterAccepted);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.front().contains(u"marks no day: write each holiday"_qs),
+             qPrintable(boxes.texts.front()));
+    QCOMPARE(Items(*form.List1), before);
+    QCOMPARE(Shown(form), shown);
+    QVERIFY(!form.Picture2->Picture().has_value());
+  }
+
+  void anEmptyFileMeansNoHolidays() {
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    MessageBoxes boxes;
+    QVERIFY(DropAndLoad(form, *Files({Write(folder, u"empty.txt"_qs, "\n  \n\t\n")})).dropAccepted);
+    QCOMPARE(form.List1->Count(), 0u);
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  // Refused as the drag enters, so that it shows the no-drop cursor before the user lets go.
+  void whatIsNoTextIsRefusedAtTheDrag_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not UTF-8") << QByteArray("12/24  No\xEBl\n");
+    QTest::newRow("a cut picture that reads as no text") << Encoded(Pattern(60, 60), "PNG").left(60);
+    QTest::newRow("a folder") << QByteArray();
+  }
+  void whatIsNoTextIsRefusedAtTheDrag() {
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir folder;
+    const QString path = QTest::currentDataTag() == QByteArray("a folder")
+                             ? folder.path()
+                             : Write(folder, u"notes.txt"_qs, bytes);
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    const QImage shown = Shown(form);
+    MessageBoxes boxes;
+    const DropResult result = DropAndLoad(form, *Files({path}));
+    // The cut picture's header promises a picture while the drag passes; the drop finds none.
+    if (QTest::currentDataTag() != QByteArray("a cut picture that reads as no text")) {
+      QVERIFY(!result.enterAccepted);
+      QVERIFY(!result.moveAccepted);
+    }
     QVERIFY(!result.dropAccepted);
     QCOMPARE(Items(*form.List1), before);
     QCOMPARE(Shown(form), shown);
@@ -160,23 +225,6 @@ class HolidaysDropTest : public QObject {
     QCOMPARE(form.List1->Count(), std::size_t(bytes.count('\n')));
   }
 
-  void notesRefusedAsTheDragEnters() {
-    // So that the drag shows the no-drop cursor before the user lets go.
-    QTemporaryDir folder;
-    const QString path = Write(folder, u"notes.txt"_qs, "calendar notes\n");
-    Form1 form(March2001);
-    const DropResult result = DropOn(form, *Files({path}));
-    QVERIFY(!result.enterAccepted);
-    QVERIFY(!result.moveAccepted);
-  }
-
-  void aFolderIsRefused() {
-    QTemporaryDir folder;
-    Form1 form(March2001);
-    const QStringList before = Items(*form.List1);
-    QVERIFY(!DropOn(form, *Files({folder.path()})).dropAccepted);
-    QCOMPARE(Items(*form.List1), before);
-  }
 };
 
 QTEST_MAIN(HolidaysDropTest)

@@ -19,11 +19,13 @@
 #include <optional>
 #include <vector>
 
-#include "calendar/holiday_text.h"
+#include "calendar/holidays_file.h"
 #include "calendar/national_table.h"
 #include "form_test_support.h"
 #include "modal_answer.h"
+#include "tests/support/form_input.h"
 #include "ui/holidays_file_dialog.h"
+#include "ui/holidays_findings_box.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
 
@@ -101,13 +103,6 @@ struct ChosenPath {
   std::vector<HolidaysFileDialog> purposes;
 };
 
-void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
-  form.Text3->SetText(month.toStdU16String());
-  form.Text4->SetText(day.toStdU16String());
-  form.Text5->SetText(comment.toStdU16String());
-  form.Command6_Click();
-}
-
 const QStringList Unusual{
     u"12/24  Christmas Eve with the family, a comment longer than the list is wide"_qs,
     u"07/07  七夕 🎋"_qs,
@@ -146,12 +141,12 @@ class HolidaysFileTest : public QObject {
 
     InitDigitFont();
     SheetCanvas canvas(form.Canvas().BackgroundColour());
-    DrawSheet(canvas, SheetOptions{}, u"2001", u"03", ReadHolidayFields(Entries(kept), national));
+    DrawSheet(canvas, SheetOptions{}, u"2001", u"03", Entries(kept), national);
     QCOMPARE(Shown(form), CanvasImage(canvas));
     // The national holidays are not in it: 7 March is red and so is the equinox day alone.
     SheetCanvas withNational(form.Canvas().BackgroundColour());
-    DrawSheet(withNational, SheetOptions{}, u"2001", u"03",
-              ReadHolidayFields(SortedNationalEntries(national), national));
+    DrawSheet(withNational, SheetOptions{}, u"2001", u"03", SortedNationalEntries(national),
+              national);
     QVERIFY(Shown(form) != CanvasImage(withNational));
   }
 
@@ -259,10 +254,11 @@ class HolidaysFileTest : public QObject {
     const QImage before = Shown(form);
     ChosenPath chosen(path);
     chosen.Into(form);
-    MessageBoxes boxes;
+    MessageBoxAnswer box(u"&Load anyway"_qs);
     form.LoadHolidays();
     QCOMPARE(chosen.purposes.front(), HolidaysFileDialog::Load);
-    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(box.asked);
+    QCOMPARE(box.informativeText, u"mine.txt:5: \"3/2  Doll festival\": write 03/02"_qs);
     const QStringList loaded =
         Sorted({u"03/07  Party"_qs, u"03/SYN*春分の日"_qs, u"03/07  Other party"_qs,
                 u"3/2  Doll festival"_qs, u"03/07  Party"_qs});
@@ -273,6 +269,85 @@ class HolidaysFileTest : public QObject {
     form.Command4_Click();
     QCOMPARE(Shown(form), Expected(form.Canvas().BackgroundColour(), std::nullopt, u"2001", u"03",
                                    Entries(loaded)));
+  }
+
+  // The box lists the first ten findings as calsheet-render prints them; Cancel, the default,
+  // leaves the list as it was, Load anyway loads the file as it is.
+  void findingsAskBeforeTheListIsReplaced_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("Load anyway") << u"&Load anyway"_qs << true;
+    QTest::newRow("Cancel") << u"Cancel"_qs << false;
+    QTest::newRow("Escape") << QString() << false;
+  }
+  void findingsAskBeforeTheListIsReplaced() {
+    QFETCH(QString, answer);
+    QFETCH(bool, loads);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"doubtful.txt"_qs);
+    QByteArray bytes = "12/24  Eve\n03/02 Doll festival\n";
+    for (int month = 13; month < 24; ++month) bytes += QByteArray::number(month) + "/01  x\n";
+    WriteFile(path, bytes);
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    MessageBoxAnswer box(answer);
+    QCOMPARE(form.LoadHolidaysFile(path), loads);
+    QVERIFY(box.asked);
+    QVERIFY2(box.text.contains(path), qPrintable(box.text));
+    QCOMPARE(box.buttons, (QStringList{u"&Load anyway"_qs, u"Cancel"_qs}));
+    QCOMPARE(box.defaultButton, u"Cancel"_qs);
+    QStringList listed{
+        u"doubtful.txt:2: \"03/02 Doll festival\": write two blanks after the date; read as a "
+        "comment"_qs};
+    for (int month = 13; month < 22; ++month) {
+      listed.append(u"doubtful.txt:%1: \"%2/01  x\": there is no month %2"_qs.arg(month - 10).arg(month));
+    }
+    listed.append(u"and 2 more"_qs);
+    QCOMPARE(box.informativeText.split(u'\n'), listed);
+    if (!loads) {
+      QCOMPARE(Items(*form.List1), before);
+      return;
+    }
+    QCOMPARE(form.List1->Count(), 13u);
+  }
+
+  // Text of which no line marks a day is no holidays file: named with its findings, and the list
+  // stays. Empty, it holds no holidays, as calsheet-render reads it.
+  void aFileThatMarksNoDayIsRefused() {
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(u"notes.txt"_qs);
+    WriteFile(notes, "buy milk\n3/2  Doll festival\n");
+    Form1 form(March2001);
+    const QStringList before = Items(*form.List1);
+    MessageBoxes boxes;
+    QVERIFY(!form.LoadHolidaysFile(notes));
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(boxes.texts.front(),
+             u"The holidays were not loaded: holidays file \"%1\" marks no day: write each "
+             "holiday on a line of its own as MM/DD, two blanks and its name.\n\n"
+             "notes.txt:1: \"buy milk\" marks no day in any year\n"
+             "notes.txt:2: \"3/2  Doll festival\": write 03/02"_qs.arg(notes));
+    QCOMPARE(Items(*form.List1), before);
+
+    const QString empty = folder.filePath(u"empty.txt"_qs);
+    WriteFile(empty, "\n  \n");
+    QVERIFY(form.LoadHolidaysFile(empty));
+    QCOMPARE(boxes.texts.size(), 1);
+    QCOMPARE(form.List1->Count(), 0u);
+  }
+
+  void theStartAsksWithOpenAnyway() {
+    const std::vector<HolidayEntry> lines{u"13/01  x"};
+    const std::vector<HolidayFinding> findings = CheckHolidayLines(lines, NationalTable::Table);
+    for (const auto& [answer, opens] : {std::pair{u"&Open anyway"_qs, true}, {u"Cancel"_qs, false}}) {
+      MessageBoxAnswer box(answer);
+      QCOMPARE(OpenDespiteFindings("start \xE9.txt", findings), opens);
+      QCOMPARE(box.buttons, (QStringList{u"&Open anyway"_qs, u"Cancel"_qs}));
+      QCOMPARE(box.defaultButton, u"Cancel"_qs);
+      QCOMPARE(box.informativeText, u"start \uFFFD.txt:1: \"13/01  x\": there is no month 13"_qs);
+    }
+    // Nothing to ask about.
+    QVERIFY(OpenDespiteFindings("start.txt", {}));
   }
 
   void failedLoadSaysWhyAndKeepsTheList_data() {
@@ -331,15 +406,15 @@ class HolidaysFileTest : public QObject {
     saved.Into(editing);
     editing.SaveHolidays();
 
-    auto read = ReadHolidaysFile(QFile::encodeName(saved.path).toStdString());
-    QVERIFY(std::holds_alternative<std::vector<HolidayEntry>>(read));
+    auto read = ReadHolidaysFile(QFile::encodeName(saved.path).toStdString(), NationalTable::Law);
+    QVERIFY(std::holds_alternative<HolidaysFile>(read));
     QStringList readByTheTool;
-    for (const HolidayEntry& entry : std::get<std::vector<HolidayEntry>>(read)) {
+    for (const HolidayEntry& entry : std::get<HolidaysFile>(read).entries) {
       readByTheTool.append(Q(entry));
     }
     QCOMPARE(readByTheTool, Items(*editing.List1));
 
-    Form1 started(March2001, NationalTable::Law, std::get<std::vector<HolidayEntry>>(read));
+    Form1 started(March2001, NationalTable::Law, std::get<HolidaysFile>(read).entries);
     QCOMPARE(Items(*started.List1), Items(*editing.List1));
     Form1 loading(March2001, NationalTable::Law);
     QVERIFY(loading.LoadHolidaysFile(saved.path));
@@ -352,10 +427,10 @@ class HolidaysFileTest : public QObject {
     ChosenPath again(folder.filePath(u"second.txt"_qs));
     again.Into(loading);
     loading.SaveHolidays();
-    auto back = ReadHolidaysFile(QFile::encodeName(again.path).toStdString());
-    QVERIFY(std::holds_alternative<std::vector<HolidayEntry>>(back));
+    auto back = ReadHolidaysFile(QFile::encodeName(again.path).toStdString(), NationalTable::Law);
+    QVERIFY(std::holds_alternative<HolidaysFile>(back));
     QStringList entries;
-    for (const HolidayEntry& entry : std::get<std::vector<HolidayEntry>>(back)) {
+    for (const HolidayEntry& entry : std::get<HolidaysFile>(back).entries) {
       entries.append(Q(entry));
     }
     QCOMPARE(Sorted(entries), Sorted({u"12/31  z"_qs, u"01/02  a"_qs, u"07/3MO*海の日"_qs}));

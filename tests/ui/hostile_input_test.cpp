@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "form_test_support.h"
+#include "tests/support/form_input.h"
+#include "tests/support/rgb_image_of.h"
 #include "ui/background_box.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
@@ -26,31 +28,6 @@ std::vector<HolidayEntry> Entries(const SortedListBox& list) {
   std::vector<HolidayEntry> entries;
   for (std::size_t i = 0; i < list.Count(); ++i) entries.push_back(list.ItemAt(i));
   return entries;
-}
-
-void Custom(Form1& form, const QString& month, const QString& day, const QString& comment) {
-  form.Text3->SetText(month.toStdU16String());
-  form.Text4->SetText(day.toStdU16String());
-  form.Text5->SetText(comment.toStdU16String());
-  QTest::mouseClick(form.Command6, Qt::LeftButton);
-}
-
-void Offer(const QString& format, const QByteArray& bytes) {
-  auto* data = new QMimeData;
-  data->setData(format, bytes);
-  QGuiApplication::clipboard()->setMimeData(data);
-}
-
-RgbImage PictureOf(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  RgbImage picture{rgb.width(), rgb.height(), {}};
-  for (int y = 0; y < rgb.height(); ++y) {
-    const uchar* line = rgb.constScanLine(y);
-    for (int x = 0; x < rgb.width(); ++x) {
-      picture.pixels.push_back({line[3 * x], line[3 * x + 1], line[3 * x + 2]});
-    }
-  }
-  return picture;
 }
 
 // --- A PNG of 10000 x 10000 pixels written in a few milliseconds: encoding it through QImage
@@ -427,7 +404,7 @@ class HostileInputTest : public QObject {
     bytes = QByteArray();
     QTest::mouseClick(form.Command3, Qt::LeftButton);
 
-    const RgbImage expected = PictureOf(corner);
+    const RgbImage expected = RgbImageOf(corner);
     QVERIFY(form.Picture2->Picture().has_value());
     QCOMPARE(form.Picture2->Picture()->width, expected.width);
     QCOMPARE(form.Picture2->Picture()->height, expected.height);

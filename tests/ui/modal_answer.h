@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -55,6 +57,36 @@ class MessageBoxes {
 
  private:
   QTimer timer_;
+};
+
+// Answers the first message box that shows while it lives with the button of this text (an
+// empty text: Escape), keeping what the box said and offered.
+class MessageBoxAnswer {
+ public:
+  explicit MessageBoxAnswer(const QString& button)
+      : answer_([this, button](QMessageBox& box) {
+          asked = true;
+          text = box.text();
+          informativeText = box.informativeText();
+          for (QAbstractButton* offered : box.buttons()) buttons.append(offered->text());
+          if (box.defaultButton() != nullptr) defaultButton = box.defaultButton()->text();
+          for (QAbstractButton* offered : box.buttons()) {
+            if (!button.isEmpty() && offered->text() == button) {
+              offered->click();
+              return;
+            }
+          }
+          if (box.escapeButton() != nullptr) box.escapeButton()->click();
+        }) {}
+
+  bool asked = false;
+  QString text;
+  QString informativeText;
+  QStringList buttons;
+  QString defaultButton;
+
+ private:
+  AnswerWhenShown<QMessageBox> answer_;
 };
 
 }  // namespace calsheet::test

@@ -99,8 +99,7 @@ class NationalChoiceTest : public QObject {
     for (const QString& entry : Items(*form.List1)) shown.push_back(entry.toStdU16String());
     SheetCanvas canvas(form.Canvas().BackgroundColour());
     ResetCanvas(canvas, std::nullopt);
-    HolidayFields law = ReadHolidayFields(shown, NationalTable::Law);
-    DrawSheet(canvas, {}, u"2026", u"07", law);
+    DrawSheet(canvas, {}, u"2026", u"07", shown, NationalTable::Law);
     QCOMPARE(Shown(form), CanvasImage(canvas));
     QVERIFY(Shown(form) != Expected(form.Canvas().BackgroundColour(), std::nullopt, u"2026", u"07",
                                     shown));

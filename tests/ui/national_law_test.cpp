@@ -30,8 +30,7 @@ QImage LawSheet(const Form1& form, std::u16string_view year, std::u16string_view
                 const std::vector<HolidayEntry>& entries) {
   SheetCanvas canvas(form.Canvas().BackgroundColour());
   ResetCanvas(canvas, std::nullopt);
-  HolidayFields holidays = ReadHolidayFields(entries, NationalTable::Law);
-  DrawSheet(canvas, {}, year, month, holidays);
+  DrawSheet(canvas, {}, year, month, entries, NationalTable::Law);
   return CanvasImage(canvas);
 }
 

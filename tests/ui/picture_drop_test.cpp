@@ -137,9 +137,7 @@ class PictureDropTest : public QObject {
   void anythingElseIsRefused_data() {
     QTest::addColumn<MakeDragged>("make");
     QTest::addColumn<bool>("refusedAtOnce");  // as the drag enters, not only at the drop
-    QTest::newRow("text file") << File("notes.txt", "calendar notes\n", "text/plain") << true;
-    QTest::newRow("text file named as a picture")
-        << File("fake.png", "not a picture at all\n", "text/plain") << true;
+    // A text file is the holidays reader's to answer (holidays_drop_test).
     // Its header promises a picture while the drag passes.
     QTest::newRow("cut PNG file") << File("cut.png", Encoded(Pattern(60, 60), "PNG").left(60),
                                           "text/plain")

@@ -12,6 +12,8 @@
 #include <optional>
 
 #include "form_test_support.h"
+#include "tests/support/form_input.h"
+#include "tests/support/rgb_image_of.h"
 #include "ui/background_box.h"
 #include "ui/text_box.h"
 
@@ -30,12 +32,6 @@ QImage Pattern(int width, int height, QImage::Format format = QImage::Format_RGB
   return image.convertToFormat(format);
 }
 
-void Offer(const QString& format, const QByteArray& bytes) {
-  auto* data = new QMimeData;
-  data->setData(format, bytes);
-  QGuiApplication::clipboard()->setMimeData(data);
-}
-
 void OfferImage(const QImage& image) {
   auto* data = new QMimeData;
   data->setImageData(image);
@@ -44,18 +40,8 @@ void OfferImage(const QImage& image) {
 
 // The canvas that a paste of `image` must give: its top-left part, the background elsewhere.
 RgbImage TopLeftOf(const QImage& image) {
-  RgbImage picture;
-  picture.width = std::min(image.width(), SheetCanvas::Width);
-  picture.height = std::min(image.height(), SheetCanvas::Height);
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const QRgb pixel = image.pixel(x, y);
-      picture.pixels.push_back(Rgb{static_cast<std::uint8_t>(qRed(pixel)),
-                                   static_cast<std::uint8_t>(qGreen(pixel)),
-                                   static_cast<std::uint8_t>(qBlue(pixel))});
-    }
-  }
-  return picture;
+  return RgbImageOf(image.copy(0, 0, std::min(image.width(), SheetCanvas::Width),
+                               std::min(image.height(), SheetCanvas::Height)));
 }
 
 QImage ClipboardPicture(const QString& format) {
@@ -175,6 +161,39 @@ class SheetCommandsTest : public QObject {
     QCOMPARE(form.windowTitle(), u"2001/06"_qs);
     QCOMPARE(form.Text2->text(), u"06"_qs);
     QVERIFY(form.Command4->isEnabled());
+  }
+
+  // September 6440 has no crossing in the searched days, so it shows the autumnal day the window
+  // stored last, as an entry naming that day would: the 18th after 6439, the 23rd after the
+  // startup's 2001. Each window keeps its own for its life, whatever another drew meanwhile.
+  void eachWindowKeepsItsOwnEquinoxDays() {
+    Form1 drawing6439(March2001);
+    Form1 fresh(March2001);
+    const auto drawAt = [](Form1& form, std::u16string_view year, std::u16string_view month) {
+      form.Text1->SetText(year);
+      form.Text2->SetText(month);
+      QTest::mouseClick(form.Command4, Qt::LeftButton);
+    };
+    const auto withDay = [](const char16_t* entry) {
+      std::vector<HolidayEntry> entries = NationalEntries();
+      entries.emplace_back(entry);
+      return entries;
+    };
+    const Rgb background = fresh.Canvas().BackgroundColour();
+
+    drawAt(drawing6439, u"6439", u"09");
+    drawAt(drawing6439, u"6440", u"09");
+    drawAt(fresh, u"6440", u"09");
+    QCOMPARE(Shown(drawing6439),
+             Expected(background, std::nullopt, u"6440", u"09", withDay(u"09/18  stored")));
+    QCOMPARE(Shown(fresh),
+             Expected(background, std::nullopt, u"6440", u"09", withDay(u"09/23  stored")));
+
+    // Still the window's own after the other window stored another day.
+    drawAt(fresh, u"2012", u"09");
+    drawAt(drawing6439, u"6440", u"09");
+    QCOMPARE(Shown(drawing6439),
+             Expected(background, std::nullopt, u"6440", u"09", withDay(u"09/18  stored")));
   }
 
   void copyPutsTheCanvasItself() {

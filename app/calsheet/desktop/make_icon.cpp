@@ -1,4 +1,4 @@
-// Writes the program's icon, the same drawing that the window shows as its own.
+// Writes the program's icon in one size, the same drawing that the window shows as its own.
 //
 // Usage: calsheet-make-icon SIZE OUTPUT.png
 
@@ -9,15 +9,12 @@
 
 #include "app/options/exit_status.h"
 #include "image/sheet_icon.h"
-#include "render/sheet_canvas.h"
 
 int main(int argc, char* argv[]) {
-  using calsheet::SheetCanvas;
   namespace options = calsheet::options;
   const int size = argc == 3 ? std::atoi(argv[1]) : 0;
-  if (size < SheetCanvas::Width || size < SheetCanvas::Height) {
-    std::fprintf(stderr, "usage: %s SIZE OUTPUT.png (SIZE at least %d)\n", argv[0],
-                 SheetCanvas::Width);
+  if (size < 1) {
+    std::fprintf(stderr, "usage: %s SIZE OUTPUT.png (SIZE at least 1)\n", argv[0]);
     return options::ExitBadInput;
   }
   if (!calsheet::SheetIcon(size).save(QString::fromLocal8Bit(argv[2]), "PNG")) {

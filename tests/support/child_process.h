@@ -1,5 +1,7 @@
 #pragma once
 
+// The one way tests run another program: started as a shell would start it (default signal
+// dispositions, nothing blocked), with a settings folder of the test's own and never the real one.
 #include <sys/types.h>
 
 #include <chrono>
@@ -9,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace calsheet::e2e {
+namespace calsheet::test {
 
 using Clock = std::chrono::steady_clock;
 
@@ -23,17 +25,34 @@ class HarnessError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// "NAME=value" entries, exactly what a child gets; nothing is inherited.
+// "NAME=value" entries, exactly what a child gets besides its settings folder.
 using Environment = std::vector<std::string>;
+
+// This process's own environment but its settings folder, for a child started as a user would
+// start it.
+Environment InheritedEnvironment();
 
 struct Redirections {
   std::string stdinPath = "/dev/null";
-  std::string stdoutPath = "/dev/null";
-  std::string stderrPath = "/dev/null";
+  // Empty: /dev/null for a Child, captured by RunTool.
+  std::string stdoutPath;
+  std::string stderrPath;
+  bool stdoutClosed = false;
   // A descriptor of this process handed to the child under another number; -1 for none.
   int passedFd = -1;
   int passedFdInChild = -1;
+  // The child's current folder; empty keeps this process's.
+  std::filesystem::path workingFolder;
+  // When this process runs as root, the child runs as the user nobody, for whom permissions hold.
+  bool unprivileged = false;
+  // HOME is this folder and XDG_CONFIG_HOME its "config", unless the environment names its own;
+  // empty gives a scratch folder of this process's. The caller's own HOME or XDG_CONFIG_HOME
+  // never reaches a child: an environment that holds either is refused.
+  std::filesystem::path settings;
 };
+
+// The HOME and XDG_CONFIG_HOME entries of a settings folder, made if missing.
+Environment OwnSettings(const std::filesystem::path& folder);
 
 // A file's whole content; empty when it cannot be read.
 std::string FileText(const std::filesystem::path& file);
@@ -68,24 +87,32 @@ class Child {
   // SIGTERM, then SIGKILL when it has not ended within `patience`.
   void Stop(Clock::duration patience);
   void Kill();
+  // The largest resident size of the ended process.
+  long PeakKilobytes() const { return peakKilobytes_; }
 
  private:
+  void Reaped(int status, long peakKilobytes);
+
   pid_t pid_ = -1;
   std::optional<int> status_;
+  long peakKilobytes_ = 0;
 };
 
 struct ToolResult {
-  int status = 0;
+  int status = 0;  // the wait status
   std::string out;
   std::string err;
+  long peakKilobytes = 0;
 
   bool Succeeded() const;
+  // The exit status; -1 when the tool was killed by a signal.
+  int ExitStatus() const;
   std::string Describe() const;  // status and what the tool wrote on stderr
 };
 
 // Runs a tool to its end and captures its output; a tool still running at the deadline is
 // killed and reported as a HarnessError.
 ToolResult RunTool(const std::vector<std::string>& argv, const Environment& environment,
-                   Clock::duration patience = Patience);
+                   const Redirections& redirections = {}, Clock::duration patience = Patience);
 
-}  // namespace calsheet::e2e
+}  // namespace calsheet::test

@@ -1,0 +1,77 @@
+#include "calendar/holidays_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "calendar/quoted.h"
+
+namespace calsheet {
+namespace {
+
+std::variant<std::string, HolidaysProblem> FileBytes(const std::string& path) {
+  const auto failure = [&path](const char* what) {
+    return HolidaysProblem{std::string("cannot ") + what + " holidays file " + Quoted(path) + ": " +
+                           std::strerror(errno)};
+  };
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return failure("open");
+  std::string bytes;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const HolidaysProblem problem = failure("read");
+      ::close(descriptor);
+      return problem;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  return bytes;
+}
+
+}  // namespace
+
+std::variant<HolidaysFile, HolidaysProblem> ReadHolidays(std::string_view bytes,
+                                                         NationalTable table) {
+  auto lines = ParseHolidays(bytes);
+  if (auto* problem = std::get_if<HolidaysProblem>(&lines)) return std::move(*problem);
+  HolidaysFile file{std::move(std::get<std::vector<HolidayEntry>>(lines)), {}};
+  file.findings = CheckHolidayLines(file.entries, table);
+  const bool someLine = !std::ranges::all_of(file.entries, IsBlankLine);
+  // Findings stand in line order, so a line that marks a day is one without a finding or one
+  // whose finding says so.
+  std::size_t line = 0;
+  auto finding = file.findings.begin();
+  const bool someDay = std::ranges::any_of(file.entries, [&](const HolidayEntry& entry) {
+    ++line;
+    if (IsBlankLine(entry)) return false;
+    if (finding == file.findings.end() || finding->line != line) return true;
+    return (finding++)->finding.marksDay;
+  });
+  if (someLine && !someDay) {
+    return HolidaysProblem{
+        "marks no day: write each holiday on a line of its own as MM/DD, two blanks and its name",
+        std::move(file.findings)};
+  }
+  return file;
+}
+
+std::variant<HolidaysFile, HolidaysProblem> ReadHolidaysFile(const std::string& path,
+                                                             NationalTable table) {
+  auto bytes = FileBytes(path);
+  if (auto* problem = std::get_if<HolidaysProblem>(&bytes)) return std::move(*problem);
+  auto read = ReadHolidays(std::get<std::string>(bytes), table);
+  if (auto* problem = std::get_if<HolidaysProblem>(&read)) {
+    problem->message = "holidays file " + Quoted(path) + " " + problem->message;
+  }
+  return read;
+}
+
+}  // namespace calsheet

@@ -1,0 +1,197 @@
+// What a screen reader reads of the window over the accessibility bus (AT-SPI): every control
+// by its own name and role, and the picture as an image that says which sheet it shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/calsheet_window.h"
+
+namespace calsheet::e2e {
+namespace {
+
+struct Seen {
+  std::string path, role, name, description;
+};
+
+struct Reading {
+  std::vector<std::string> events;  // "name\t..." and "description\t..."
+  std::vector<Seen> objects;
+
+  const Seen* Image() const {
+    const auto image = std::ranges::find(objects, std::string("image"), &Seen::role);
+    return image == objects.end() ? nullptr : &*image;
+  }
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::stringstream in(line);
+  for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+  while (fields.size() < 4) fields.emplace_back();
+  return fields;
+}
+
+class AccessibilityTest : public CalsheetWindowTest {
+ protected:
+  void SetUp() override {
+    if (std::string(ATSPI_PYTHON).empty()) GTEST_SKIP() << "no python3 with pyatspi";
+    CalsheetWindowTest::SetUp();
+    const std::filesystem::path socket = Scratch("bus");
+    bus_ = Child({"dbus-daemon", "--session", "--nofork", "--nopidfile",
+                  "--address=unix:path=" + socket.string()},
+                 ProgramEnvironment({}));
+    if (!WaitUntil([&] { return std::filesystem::exists(socket) || bus_.Ended(); }) ||
+        bus_.Ended()) {
+      throw HarnessError("the session bus did not start");
+    }
+    busAddress_ = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string();
+    StartCalsheet({}, {busAddress_, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+  }
+  void TearDown() override {
+    CalsheetWindowTest::TearDown();
+    bus_.Stop(std::chrono::seconds(5));
+  }
+
+  // The tree as a reader sees it, after the keys are pressed when some are given; polled until
+  // the program is on the bus.
+  Reading Read(const std::vector<std::string>& keys = {}) const {
+    Environment environment = desktop_->ClientEnvironment();
+    environment.push_back(busAddress_);
+    environment.push_back("HOME=" + ScratchFolder().string());
+    environment.push_back("XDG_RUNTIME_DIR=" + ScratchFolder().string());
+    std::vector<std::string> argv{ATSPI_PYTHON, ATSPI_TREE, "calsheet"};
+    if (!keys.empty()) {
+      argv.push_back("xdotool");
+      argv.push_back("key");
+      argv.insert(argv.end(), keys.begin(), keys.end());
+    }
+    Reading reading;
+    WaitUntil([&] {
+      const ToolResult result = RunTool(argv, environment);
+      reading = {};
+      for (const std::string& line : Lines(result.out)) {
+        const std::vector<std::string> fields = Fields(line);
+        if (fields[0] == "event") {
+          reading.events.push_back(fields[1] + "\t" + fields[2]);
+        } else {
+          reading.objects.push_back({fields[0], fields[1], fields[2], fields[3]});
+        }
+      }
+      return result.Succeeded() && reading.Image() != nullptr;
+    });
+    if (reading.Image() == nullptr) throw HarnessError("the window is not on the accessibility bus");
+    return reading;
+  }
+
+  // The picture's name and description as read, and as announced when the keys changed them.
+  void ExpectPicture(const Reading& reading, const std::string& name,
+                     const std::string& description, bool announced = true) {
+    EXPECT_EQ(reading.Image()->name, name);
+    EXPECT_EQ(reading.Image()->description, description);
+    if (!announced) return;
+    EXPECT_NE(std::ranges::find(reading.events, "name\t" + name), reading.events.end())
+        << "the new name was not announced";
+    EXPECT_NE(std::ranges::find(reading.events, "description\t" + description),
+              reading.events.end())
+        << "the new description was not announced";
+  }
+
+  void TypeInto(const std::string& accessKey, const std::string& text) const {
+    desktop_->Keys({accessKey, "ctrl+a"});
+    desktop_->Type(text);
+  }
+
+ private:
+  Child bus_;
+  std::string busAddress_;
+};
+
+TEST_F(AccessibilityTest, ReadsEveryControlByItsOwnNameAndRole) {
+  const Reading reading = Read();
+  std::multiset<std::string> seen;
+  for (const Seen& object : reading.objects) {
+    if (object.role == "list item") continue;
+    seen.insert(object.role + " " + object.name);
+    // Only what has a tip has a description; the picture says what it shows.
+    if (object.role == "label" || object.role == "text" || object.role == "list" ||
+        object.role == "panel" || object.role == "frame") {
+      EXPECT_EQ(object.description, "") << object.role << " " << object.name;
+    }
+  }
+  const std::multiset<std::string> expected{
+      "frame " + startCaption_,
+      "image Calendar sheet " + startCaption_,
+      "push button GP Copy",
+      "push button Quit",
+      "push button GP Paste",
+      "push button Exec",
+      "push button Exec&Inc",
+      "push button Delete",
+      "push button Insert",
+      "push button Insert",
+      "check box 数字の縁取り",
+      "check box 枠線",
+      "check box 枠線の縁取り",
+      "check box 土曜日を赤にする",
+      "label 年",
+      "text 年",
+      "label 月",
+      "text 月",
+      "label 月",
+      "text 月",
+      "label 日",
+      "text 日",
+      "label Comment",
+      "text Comment",
+      "label Holiday",
+      "list Holiday",
+      "label National Holiday",
+      "list National Holiday",
+      "panel Holiday Setting",
+      "panel Custom Holiday",
+  };
+  EXPECT_EQ(seen, expected);
+  // The frames hold their own controls: Custom Holiday inside Holiday Setting.
+  std::map<std::string, std::string> paths;
+  for (const Seen& object : reading.objects) paths[object.role + " " + object.name] = object.path;
+  EXPECT_TRUE(paths["panel Custom Holiday"].starts_with(paths["panel Holiday Setting"] + "."));
+  EXPECT_TRUE(paths["text Comment"].starts_with(paths["panel Custom Holiday"] + "."));
+  EXPECT_TRUE(reading.Image()->description.starts_with(startCaption_ + ": "))
+      << reading.Image()->description;
+}
+
+TEST_F(AccessibilityTest, ThePictureSaysWhichSheetItShows) {
+  TypeInto("alt+y", "2026");
+  TypeInto("alt+m", "12");
+  ExpectPicture(Read({"Return"}), "Calendar sheet 2026/12",
+                "2026/12: holidays 23 天皇誕生日; Sundays 6, 13, 20, 27");
+
+  // A custom holiday on a national one's day, then the next month, which Enter stepped to; the
+  // names in the list's order, where the custom entry sorts first.
+  TypeInto("alt+o", "Party");
+  TypeInto("alt+t", "01");
+  desktop_->Keys({"Tab"});
+  desktop_->Type("11");
+  desktop_->Keys({"shift+Tab", "shift+Tab", "space", "alt+y"});
+  ExpectPicture(Read({"Return"}), "Calendar sheet 2027/01",
+                "2027/01: holidays 1 元日, 11 Party / 成人の日; Sundays 3, 10, 17, 24, 31");
+
+  // No first day, no sheet: the grid alone says nothing.
+  TypeInto("alt+y", "x");
+  ExpectPicture(Read({"alt+e"}), "Calendar sheet", "");
+
+  desktop_->Keys({"alt+4"});
+  TypeInto("alt+y", "2026");
+  TypeInto("alt+m", "12");
+  ExpectPicture(Read({"alt+e"}), "Calendar sheet 2026/12",
+                "2026/12: holidays 23 天皇誕生日; Sundays 6, 13, 20, 27; Saturdays 5, 12, 19, 26");
+}
+
+}  // namespace
+}  // namespace calsheet::e2e
