@@ -30,10 +30,9 @@ constexpr QSize Wanted(SheetCanvas::Width, SheetCanvas::Height);
 
 // Regular files only: a FIFO or a device may never open (the drag would hang the window) or
 // never end.
-QStringList LocalFiles(const QMimeData& data) {
+QStringList LocalFiles(const QList<QUrl>& urls) {
   QStringList files;
-  if (!data.hasUrls()) return files;
-  for (const QUrl& url : data.urls()) {
+  for (const QUrl& url : urls) {
     if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) files.append(url.toLocalFile());
   }
   return files;
@@ -49,8 +48,8 @@ bool HasImageData(const QMimeData& data) {
 
 // Decided while the drag passes over the window, so only what costs little: a file's header,
 // and the names of the formats offered. The drop itself may still find nothing that decodes.
-bool MayCarryPicture(const QMimeData& data) {
-  for (const QString& file : LocalFiles(data)) {
+bool MayCarryPicture(const QStringList& files, const QMimeData& data) {
+  for (const QString& file : files) {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     if (reader.canRead()) return true;
@@ -58,8 +57,8 @@ bool MayCarryPicture(const QMimeData& data) {
   return HasImageData(data);
 }
 
-std::optional<QImage> DroppedPicture(const QMimeData& data) {
-  for (const QString& path : LocalFiles(data)) {
+std::optional<QImage> DroppedPicture(const QStringList& files, const QMimeData& data) {
+  for (const QString& path : files) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
     if (auto picture = ReadPicture(file, Wanted)) return picture;
@@ -67,8 +66,8 @@ std::optional<QImage> DroppedPicture(const QMimeData& data) {
   return ReadOfferedPicture(data, Wanted);
 }
 
-std::optional<QString> DroppedFile(const QMimeData& data, bool (*is)(const QString&)) {
-  for (const QString& path : LocalFiles(data)) {
+std::optional<QString> DroppedFile(const QStringList& files, bool (*is)(const QString&)) {
+  for (const QString& path : files) {
     if (is(path)) return path;
   }
   return std::nullopt;
@@ -82,15 +81,21 @@ class WindowDrops final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::DragLeave) {
+      Leaving();
+      return false;
+    }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
       return false;
     }
     auto* drop = static_cast<QDropEvent*>(event);
     const QMimeData* data = drop->mimeData();
     const Dropped kind = data == nullptr ? Dropped::Nothing : Decided(type, *data);
+    const QStringList files = files_;
+    if (type == QEvent::Drop) Forget();
     // Over a text box anything the window does not take is the text box's business.
     if (kind == Dropped::Nothing && watched != &window_) return false;
-    if (type == QEvent::Drop && !Take(kind, *data)) {
+    if (type == QEvent::Drop && !Take(kind, files, *data)) {
       drop->ignore();
       return true;
     }
@@ -105,38 +110,59 @@ class WindowDrops final : public QObject {
   }
 
  private:
-  // Once the drag has entered, its answer stands until it leaves or drops: a holidays file is
-  // read whole to decide.
+  // Passing from a text box to the window (or back) leaves one and enters the other at once;
+  // only a leave that no enter follows ends the drag.
+  void Leaving() {
+    leaving_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (leaving_) Forget();
+    });
+  }
+
+  void Forget() {
+    decidedFor_ = nullptr;
+    files_.clear();
+    leaving_ = false;
+  }
+
+  // Decided once a drag: a holidays file is read whole to decide, and each look at what another
+  // program drags is a round trip to it, which now and then comes back empty. The toolkit hands
+  // every drag from outside in the same object, so an enter that no leave just went before starts
+  // a new answer.
   Dropped Decided(QEvent::Type type, const QMimeData& data) {
-    if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
-    decided_ = MayCarryPicture(data)                           ? Dropped::Picture
-               : DroppedFile(data, IsOfficialList).has_value() ? Dropped::OfficialList
-               : DroppedFile(data, IsHolidaysText).has_value() ? Dropped::Holidays
-                                                               : Dropped::Nothing;
-    decidedFor_ = &data;
+    const bool sameDrag = decidedFor_ == &data && (type != QEvent::DragEnter || leaving_);
+    leaving_ = false;
+    if (sameDrag) return decided_;
+    const QList<QUrl> urls = data.urls();
+    files_ = LocalFiles(urls);
+    decided_ = MayCarryPicture(files_, data)                     ? Dropped::Picture
+               : DroppedFile(files_, IsOfficialList).has_value() ? Dropped::OfficialList
+               : DroppedFile(files_, IsHolidaysText).has_value() ? Dropped::Holidays
+                                                                 : Dropped::Nothing;
+    // A list offered that did not come is asked for again as the drag moves on.
+    decidedFor_ = urls.isEmpty() && data.hasUrls() ? nullptr : &data;
     return decided_;
   }
 
   // A picture first, by its content, then a published list of national holidays, then a text
-  // file, which the window loads as Ctrl+O does. Read again at the drop, which is what the window
-  // takes.
-  bool Take(Dropped kind, const QMimeData& data) {
-    decidedFor_ = nullptr;
+  // file, which the window loads as Ctrl+O does. The files themselves are read again at the drop,
+  // as what the window takes.
+  bool Take(Dropped kind, const QStringList& files, const QMimeData& data) {
     if (kind == Dropped::Nothing) return false;
     if (kind == Dropped::Picture) {
-      if (auto taken = DroppedPicture(data)) {
+      if (auto taken = DroppedPicture(files, data)) {
         window_.TakeBackground(*taken);
         return true;
       }
     }
     // After the drop is answered: the drag's source waits for that answer, and the load may ask
     // the user or name a problem in a box.
-    if (const auto list = DroppedFile(data, IsOfficialList)) {
+    if (const auto list = DroppedFile(files, IsOfficialList)) {
       QTimer::singleShot(0, &window_,
                          [window = &window_, file = *list] { window->OfferOfficialList(file); });
       return true;
     }
-    const std::optional<QString> path = DroppedFile(data, IsHolidaysText);
+    const std::optional<QString> path = DroppedFile(files, IsHolidaysText);
     if (!path) return false;
     QTimer::singleShot(0, &window_,
                        [window = &window_, file = *path] { window->LoadHolidaysFile(file); });
@@ -146,6 +172,8 @@ class WindowDrops final : public QObject {
   Form1& window_;
   const QMimeData* decidedFor_ = nullptr;
   Dropped decided_ = Dropped::Nothing;
+  QStringList files_;  // the drag's local files, as read once
+  bool leaving_ = false;
 };
 
 }  // namespace

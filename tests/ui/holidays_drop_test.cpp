@@ -42,6 +42,27 @@ DropResult DropAndLoad(QWidget& target, const QMimeData& data) {
   return result;
 }
 
+// A drag from another program, whose offered list is a round trip to it: this one answers the
+// first request only, as such a program now and then fails to.
+class AnswersOnce final : public QMimeData {
+ public:
+  explicit AnswersOnce(const QString& path)
+      : list_(QUrl::fromLocalFile(path).toEncoded() + "\r\n") {}
+  QStringList formats() const override { return {u"text/uri-list"_qs}; }
+  bool hasFormat(const QString& format) const override { return formats().contains(format); }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format != u"text/uri-list"_qs || answered_) return {};
+    answered_ = true;
+    return list_;
+  }
+
+ private:
+  QByteArray list_;
+  mutable bool answered_ = false;
+};
+
 }  // namespace
 
 class HolidaysDropTest : public QObject {
@@ -71,8 +92,9 @@ class HolidaysDropTest : public QObject {
         << int(NationalTable::Law) << "Form1"
         << QStringList{u"07/3MO  third"_qs, u"99/99 *山の日"_qs};
     QTest::newRow("one-off days, one named as the law's holiday")
-        << QByteArray("2001/03/20  this year\n2002/03/21 *\xE6\x98\xA5\xE5\x88\x86\xE3\x81\xAE"
-                      "\xE6\x97\xA5\n03/07  every year\n")
+        << QByteArray(
+               "2001/03/20  this year\n2002/03/21 *\xE6\x98\xA5\xE5\x88\x86\xE3\x81\xAE"
+               "\xE6\x97\xA5\n03/07  every year\n")
         << int(NationalTable::Law) << "Form1"
         << QStringList{u"03/07  every year"_qs, u"2001/03/20  this year"_qs,
                        u"2002/03/21 *春分の日"_qs};
@@ -107,6 +129,32 @@ class HolidaysDropTest : public QObject {
     form.Command4_Click();
     loading.Command4_Click();
     QCOMPARE(Shown(form), Shown(loading));
+  }
+
+  // The pointer passes over a text box on its way, so the window is entered twice in one drag.
+  void aDragCrossingATextBoxIsDecidedOnce() {
+    QTemporaryDir folder;
+    const QString path = Write(folder, u"holidays.txt"_qs, "05/15  Mine\n");
+    Form1 form(March2001);
+    const AnswersOnce data(path);
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    const auto send = [&](QWidget& target, QEvent::Type type) {
+      const QPoint at = target.rect().center();
+      QDragMoveEvent event(at, offered, &data, Qt::LeftButton, Qt::NoModifier, type);
+      QApplication::sendEvent(&target, &event);
+      return event.isAccepted();
+    };
+    QVERIFY(send(*form.Text5, QEvent::DragEnter));
+    QVERIFY(send(*form.Text5, QEvent::DragMove));
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(form.Text5, &leave);
+    QVERIFY(send(form, QEvent::DragEnter));
+    QVERIFY(send(form, QEvent::DragMove));
+    QDropEvent drop(form.rect().center(), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form, &drop);
+    QVERIFY(drop.isAccepted());
+    QCoreApplication::processEvents();
+    QCOMPARE(Items(*form.List1), QStringList{u"05/15  Mine"_qs});
   }
 
   void pictureComesFirstWhateverItsName() {
@@ -186,7 +234,8 @@ class HolidaysDropTest : public QObject {
   void whatIsNoTextIsRefusedAtTheDrag_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("not UTF-8") << QByteArray("12/24  No\xEBl\n");
-    QTest::newRow("a cut picture that reads as no text") << Encoded(Pattern(60, 60), "PNG").left(60);
+    QTest::newRow("a cut picture that reads as no text")
+        << Encoded(Pattern(60, 60), "PNG").left(60);
     QTest::newRow("a folder") << QByteArray();
     // Neither is read: the one never ends, the other would not even open without a writer.
     QTest::newRow("/dev/zero") << QByteArray();
@@ -231,7 +280,6 @@ class HolidaysDropTest : public QObject {
     QVERIFY(form.LoadHolidaysFile(path));
     QCOMPARE(form.List1->Count(), std::size_t(bytes.count('\n')));
   }
-
 };
 
 QTEST_MAIN(HolidaysDropTest)
