@@ -1,14 +1,10 @@
 #include "calendar/official_list.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 #include <tuple>
 
+#include "calendar/bounded_file.h"
 #include "calendar/date_service.h"
 #include "calendar/quoted.h"
 #include "calendar/text_encoding.h"
@@ -73,33 +69,6 @@ std::variant<OfficialListDay, std::string> DayOfLine(std::u16string_view line) {
                          std::u16string(name)};
 }
 
-// The whole file, or why it cannot be had. The list is some tens of kilobytes; more than this is
-// no such list.
-constexpr std::size_t MaxListBytes = std::size_t{16} << 20;
-
-std::optional<std::string> FileBytes(const std::string& path, std::string& why) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
-    why = std::strerror(errno);
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > MaxListBytes) {
-      why = got < 0 ? std::strerror(errno) : "larger than 16 MiB";
-      ::close(descriptor);
-      return std::nullopt;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(descriptor);
-  return bytes;
-}
-
 std::optional<Item> ItemOfListedName(std::u16string_view name) {
   if (name == RenamedSportsDay) return Item::SportsDay;
   return ItemNamed(name);
@@ -162,10 +131,11 @@ std::variant<OfficialListRead, OfficialListProblem> ReadOfficialList(std::string
 }
 
 std::variant<OfficialListRead, OfficialListProblem> ReadOfficialListFile(const std::string& path) {
-  std::string why;
-  const std::optional<std::string> bytes = FileBytes(path, why);
-  if (!bytes) return OfficialListProblem{"cannot read official list " + Quoted(path) + ": " + why};
-  auto read = ReadOfficialList(*bytes);
+  auto bytes = ReadBoundedFile(path, "official list");
+  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
+    return OfficialListProblem{std::move(problem->message)};
+  }
+  auto read = ReadOfficialList(std::get<std::string>(bytes));
   if (auto* problem = std::get_if<OfficialListProblem>(&read)) {
     problem->message = "official list " + Quoted(path) + " " + problem->message;
   }

@@ -132,7 +132,8 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
   std::fclose(file);
   const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(run.status, 1) << run.err;
-  const std::string warning = "calsheet: " + path + ":2: \"02/30  never\": February has no day 30\n";
+  const std::string warning =
+      "calsheet: " + path + ":2: \"02/30  never\": February has no day 30\n";
   EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
   EXPECT_NE(run.err.find("\ncalsheet: cannot open a display: "), std::string::npos) << run.err;
 
@@ -165,8 +166,8 @@ TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
   const std::string shown = std::string(folder) + "/f\\xEAtes.txt";
   const ProgramRun read = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
-  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\": February has no day 30", 0),
-            0u)
+  EXPECT_EQ(
+      read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\": February has no day 30", 0), 0u)
       << read.err;
 
   const std::string missing = std::string(folder) + "/line\nfeed\xE9.txt";
@@ -220,8 +221,9 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   std::fclose(file);
 }
 
-// A holidays file past 16 MiB, or one that never ends, is refused by both programs with one line
-// naming it and the bound, before any display is looked for; a long one within it is read.
+// A holidays file or published list past 16 MiB, or one that never ends, is refused by both
+// programs with one line naming it and the bound, before any display is looked for; a long one
+// within it is read.
 TEST(CalsheetCommandLine, HolidaysFilesPastTheBoundAreRefusedByBothPrograms) {
   char folder[] = "/tmp/calsheet-cli-XXXXXX";
   ASSERT_NE(mkdtemp(folder), nullptr);
@@ -247,16 +249,26 @@ TEST(CalsheetCommandLine, HolidaysFilesPastTheBoundAreRefusedByBothPrograms) {
       given.insert(given.end(), p.arguments.begin(), p.arguments.end());
       return given;
     };
+    // The published list is held to the same bound.
+    const auto list = [&p](const std::string& path) {
+      std::vector<std::string> given{"--national", "law", "--official-list", path};
+      given.insert(given.end(), p.arguments.begin(), p.arguments.end());
+      return given;
+    };
     for (const std::string& path : {std::string("/dev/zero"), large, fifo}) {
-      SCOPED_TRACE(name + " " + path);
-      // A writer that stops only when the reader has gone; the shell opens the FIFO, which
-      // waits for the reader, once it runs.
-      calsheet::test::Child writer;
-      if (path == fifo) writer = calsheet::test::Child({"/bin/sh", "-c", "exec /usr/bin/yes > " + fifo}, {});
-      const ProgramRun run = Start(p.path, holidays(path));
-      EXPECT_EQ(run.status, 2);
-      EXPECT_EQ(run.out, "");
-      EXPECT_EQ(run.err, name + ": holidays file \"" + path + "\" is larger than 16 MiB\n");
+      for (const auto& [what, arguments] :
+           {std::pair{"holidays file", holidays(path)}, std::pair{"official list", list(path)}}) {
+        SCOPED_TRACE(name + " " + what + " " + path);
+        // A writer that stops only when the reader has gone; the shell opens the FIFO, which
+        // waits for the reader, once it runs.
+        calsheet::test::Child writer;
+        if (path == fifo)
+          writer = calsheet::test::Child({"/bin/sh", "-c", "exec /usr/bin/yes > " + fifo}, {});
+        const ProgramRun run = Start(p.path, arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, name + ": " + what + " \"" + path + "\" is larger than 16 MiB\n");
+      }
     }
     SCOPED_TRACE(name + " " + longLine);
     const ProgramRun run = Start(p.path, holidays(longLine));
