@@ -47,7 +47,7 @@ RunOutcome PrintHolidayDays(const PrintHolidays& request, options::StandardOutpu
     if (!stamp) return {ExitBadInput, problem};
     source.stampTime = *stamp;
   }
-  auto entries = RunEntries(request.holidaysPath, request.national, request.officialListPath);
+  auto entries = RunEntries(request.holidaysPath, request.national, request.officialList);
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }

@@ -297,7 +297,7 @@ bool ApplyToListing(const Option& option, const Numbers& number, Given& given) {
       given.request.holidaysPath = std::string(option.value);
       return true;
     case Key::OfficialList:
-      given.request.officialListPath = std::string(option.value);
+      given.request.officialList = options::OfficialListChoice{std::string(option.value)};
       return true;
     case Key::Format:
       given.format = holiday_formats::ListingFormatNamed(Utf8ToUtf16(option.value)).value();
@@ -443,7 +443,7 @@ std::optional<std::string> TakeOutput(std::string_view text, SheetRequest& reque
 
 // The published list stands in for the law's own days, so it needs the law.
 std::optional<UsageError> OfficialListProblem(const SheetRequest& request) {
-  if (!request.officialListPath || request.national == NationalTable::Law) return std::nullopt;
+  if (!request.officialList || request.national == NationalTable::Law) return std::nullopt;
   return UsageError{"--official-list goes only with --national law"};
 }
 
@@ -490,7 +490,7 @@ Command ListingOf(const Given& given) {
                        given.lastYear,
                        given.format,
                        given.names.value_or(HolidayNames::Law),
-                       given.request.officialListPath};
+                       given.request.officialList};
 }
 
 }  // namespace
@@ -519,7 +519,18 @@ Command ParseArguments(int argc, const char* const* argv) {
   if (std::holds_alternative<ShowHelp>(command) || std::holds_alternative<ShowVersion>(command)) {
     return command;
   }
-  return ParseArguments(arguments, options::ReadSettingsFile("calsheet-render"));
+  constexpr std::string_view Program = "calsheet-render";
+  const options::Settings settings = options::ReadSettingsFile(Program);
+  command = ParseArguments(arguments, settings);
+  const auto remember = [&](NationalTable national, auto& list) {
+    if (!list) list = options::RememberedOfficialList(Program, settings, national);
+  };
+  if (auto* sheets = std::get_if<SheetRequest>(&command))
+    remember(sheets->national, sheets->officialList);
+  if (auto* listing = std::get_if<PrintHolidays>(&command)) {
+    remember(listing->national, listing->officialList);
+  }
+  return command;
 }
 
 std::size_t SheetRequest::FileCount() const {

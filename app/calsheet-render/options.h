@@ -10,6 +10,7 @@
 #include "app/calsheet-render/file_format.h"
 #include "app/calsheet-render/output_pattern.h"
 #include "app/holiday_formats/holiday_writer.h"
+#include "app/options/official_list_file.h"
 #include "app/options/option_reader.h"
 #include "app/options/settings_file.h"
 #include "calendar/holiday_listing.h"
@@ -44,7 +45,8 @@ struct SheetRequest {
   std::optional<std::string> backgroundPath;
   Rgb backgroundColour = White;
   std::optional<std::string> holidaysPath;
-  std::optional<std::string> officialListPath;  // under the law only
+  // Under the law only: the command line's, else the settings file's.
+  std::optional<options::OfficialListChoice> officialList;
   OutputPattern output;
   FileFormat format = FileFormat::Png;
   NationalTable national = NationalTable::Table;
@@ -74,13 +76,14 @@ struct PrintNational {
 // The holiday days that the sheets of years first..last mark.
 struct PrintHolidays {
   NationalTable national = NationalTable::Table;
-  bool nationalChosen = false;  // as in SheetRequest
+  bool nationalChosen = false;              // as in SheetRequest
   std::optional<std::string> holidaysPath;  // the bytes given
   std::int32_t first = 0;
   std::int32_t last = 0;
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
   HolidayNames names = HolidayNames::Law;
-  std::optional<std::string> officialListPath;  // the bytes given; under the law only
+  // Under the law only: the command line's, else the settings file's.
+  std::optional<options::OfficialListChoice> officialList;
 };
 
 using options::UsageError;

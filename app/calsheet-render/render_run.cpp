@@ -69,7 +69,7 @@ std::variant<OntoPicture, std::string> ReadOnto(const SheetRequest& request) {
 }  // namespace
 
 RunOutcome RenderSheets(const SheetRequest& request, Date today) {
-  auto entries = RunEntries(request.holidaysPath, request.national, request.officialListPath);
+  auto entries = RunEntries(request.holidaysPath, request.national, request.officialList);
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }

@@ -7,11 +7,11 @@ namespace calsheet::render_tool {
 
 std::variant<RunHolidays, HolidaysProblem> RunEntries(
     const std::optional<std::string>& holidaysPath, NationalTable national,
-    const std::optional<std::string>& officialListPath) {
+    const std::optional<options::OfficialListChoice>& officialList) {
   constexpr std::string_view Program = "calsheet-render";
   RunHolidays holidays;
-  if (officialListPath) {
-    auto list = options::ReadOfficialListWithWarnings(Program, *officialListPath);
+  if (officialList) {
+    auto list = options::ReadOfficialListWithWarnings(Program, *officialList);
     if (auto* problem = std::get_if<law::OfficialListProblem>(&list)) {
       return HolidaysProblem{std::move(problem->message)};
     }

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/options/official_list_file.h"
 #include "calendar/holiday_entry.h"
 #include "calendar/holiday_text.h"
 #include "calendar/national_table.h"
@@ -20,10 +21,11 @@ struct RunHolidays {
 };
 
 // The entries a run starts from: the holidays file when one is given, else the national table's;
-// and the published list when one is given. The findings on the files' lines are named on stderr;
-// the run goes on, unless the holidays file marks no day at all or the list holds no valid line.
+// and the published list when one is chosen. The findings on the files' lines are named on stderr;
+// the run goes on, unless the holidays file marks no day at all or the list the command line
+// names holds no valid line.
 std::variant<RunHolidays, HolidaysProblem> RunEntries(
     const std::optional<std::string>& holidaysPath, NationalTable national,
-    const std::optional<std::string>& officialListPath);
+    const std::optional<options::OfficialListChoice>& officialList);
 
 }  // namespace calsheet::render_tool

@@ -56,7 +56,7 @@ Command Parse(std::span<const std::string_view> arguments, const options::Settin
         window.national = NationalTableNamed(Utf8ToUtf16(option.value)).value();
         break;
       case Key::OfficialList:
-        window.officialListPath = std::string(option.value);
+        window.officialList = options::OfficialListChoice{std::string(option.value)};
         break;
       case Key::Holidays:
         window.holidaysPath = std::string(option.value);
@@ -64,7 +64,7 @@ Command Parse(std::span<const std::string_view> arguments, const options::Settin
     }
   }
   // The published list stands in for the law's own days, so it needs the law.
-  if (window.officialListPath && window.national != NationalTable::Law) {
+  if (window.officialList && window.national != NationalTable::Law) {
     return UsageError{"--official-list goes only with --national law"};
   }
   return window;
@@ -74,8 +74,14 @@ Command Parse(int argc, const char* const* argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   Command command = Parse(arguments);
   if (!std::holds_alternative<OpenWindow>(command)) return command;
-  command = Parse(arguments, options::ReadSettingsFile("calsheet"));
-  std::get<OpenWindow>(command).settingsPath = options::SettingsFilePath();
+  const options::Settings settings = options::ReadSettingsFile("calsheet");
+  command = Parse(arguments, settings);
+  auto* window = std::get_if<OpenWindow>(&command);
+  if (window == nullptr) return command;
+  window->settingsPath = options::SettingsFilePath();
+  if (!window->officialList) {
+    window->officialList = options::RememberedOfficialList("calsheet", settings, window->national);
+  }
   return command;
 }
 

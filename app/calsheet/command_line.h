@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/options/official_list_file.h"
 #include "app/options/option_reader.h"
 #include "app/options/settings_file.h"
 #include "calendar/national_table.h"
@@ -17,8 +18,9 @@ struct OpenWindow {
   NationalTable national = NationalTable::Table;
   // The holidays file whose entries the holiday list starts with, as given.
   std::optional<std::string> holidaysPath;
-  // The government's published list of national holidays, under the law only, as given.
-  std::optional<std::string> officialListPath;
+  // The government's published list of national holidays, under the law only: the command
+  // line's, else the settings file's.
+  std::optional<options::OfficialListChoice> officialList;
   // Where the window keeps a national table the user switches to, as bytes; none when the
   // environment names no folder for it.
   std::optional<std::string> settingsPath;

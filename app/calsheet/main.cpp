@@ -33,8 +33,8 @@ int main(int argc, char* argv[]) {
     holidays = std::move(std::get<calsheet::HolidaysFile>(read));
   }
   std::shared_ptr<const calsheet::law::OfficialList> officialList;
-  if (const auto& path = window.officialListPath) {
-    auto read = calsheet::options::ReadOfficialListWithWarnings("calsheet", *path);
+  if (const auto& choice = window.officialList) {
+    auto read = calsheet::options::ReadOfficialListWithWarnings("calsheet", *choice);
     if (const auto* problem = std::get_if<calsheet::law::OfficialListProblem>(&read)) {
       std::fprintf(stderr, "calsheet: %s\n", problem->message.c_str());
       return calsheet::options::ExitBadInput;

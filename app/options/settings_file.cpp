@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -15,24 +16,39 @@
 namespace calsheet::options {
 namespace {
 
-// Sets what a key's value says; the message when the value will not do.
-using Apply = std::optional<std::string> (*)(std::string_view value, Settings& settings);
+// Sets what a key's value on a line says; the message when the value will not do.
+using Apply = std::optional<std::string> (*)(std::string_view value, std::size_t line,
+                                             Settings& settings);
 
 // A key of the file. A new key is a row here and a field of Settings.
 struct SettingRow {
   std::string_view key;
   Apply apply;
+  bool bytes = false;  // a path, whatever its bytes, as open() takes it
 };
 
-constexpr std::array<SettingRow, 1> Rows{{
+constexpr std::array<SettingRow, 2> Rows{{
     {"national",
-     [](std::string_view value, Settings& settings) -> std::optional<std::string> {
+     [](std::string_view value, std::size_t, Settings& settings) -> std::optional<std::string> {
        const auto table = NationalTableNamed(Utf8ToUtf16(value));
        if (!table) return "bad value " + Quoted(value) + " for national: expected table or law";
        settings.national = *table;
        return std::nullopt;
      }},
+    {"official-list",
+     [](std::string_view value, std::size_t line,
+        Settings& settings) -> std::optional<std::string> {
+       if (value.empty()) return std::string("no file named for official-list");
+       settings.officialList = Settings::Remembered{std::string(value), line};
+       return std::nullopt;
+     },
+     true},
 }};
+
+bool IsUtf8(std::string_view text) {
+  // The conversion replaces what is not UTF-8, so such text does not come back unchanged.
+  return Utf16ToUtf8(Utf8ToUtf16(text)) == text;
+}
 
 constexpr std::string_view Blanks = " \t";
 
@@ -61,16 +77,16 @@ std::optional<std::string_view> KeyOf(std::string_view content) {
   return Trimmed(content.substr(0, equals));
 }
 
-std::optional<std::string> ApplyLine(std::string_view content, Settings& settings) {
-  // The conversion replaces what is not UTF-8, so such a line does not come back unchanged.
-  if (Utf16ToUtf8(Utf8ToUtf16(content)) != content) return "not UTF-8 text";
+std::optional<std::string> ApplyLine(std::string_view content, std::size_t line,
+                                     Settings& settings) {
   const auto key = KeyOf(content);
+  const auto row = std::find_if(Rows.begin(), Rows.end(),
+                                [&](const SettingRow& each) { return key == each.key; });
+  const bool bytes = row != Rows.end() && row->bytes;
+  if (!IsUtf8(bytes ? *key : content)) return "not UTF-8 text";
   if (!key || key->empty()) return "expected key = value, not " + Quoted(Trimmed(content));
-  const std::string_view value = Trimmed(content.substr(content.find('=') + 1));
-  for (const SettingRow& row : Rows) {
-    if (row.key == *key) return row.apply(value, settings);
-  }
-  return "unknown key " + Quoted(*key);
+  if (row == Rows.end()) return "unknown key " + Quoted(*key);
+  return row->apply(Trimmed(content.substr(content.find('=') + 1)), line, settings);
 }
 
 // Calls `each` with every line of `text`, its line feed left off.
@@ -116,7 +132,7 @@ ReadSettings ParseSettings(std::string_view text) {
     ++number;
     const std::string_view content = Content(line);
     if (Skipped(content)) return;
-    if (auto problem = ApplyLine(content, read.settings)) {
+    if (auto problem = ApplyLine(content, number, read.settings)) {
       read.warnings.push_back({number, std::move(*problem)});
     }
   });
@@ -148,6 +164,9 @@ Settings ReadSettingsFile(std::string_view program) {
     return {};
   }
   ReadSettings read = ParseSettings(text);
+  if (auto& list = read.settings.officialList; list && !list->path.starts_with('/')) {
+    list->path = path->substr(0, path->rfind('/') + 1) + list->path;
+  }
   for (const SettingsWarning& warning : read.warnings) {
     std::fprintf(stderr, "%s: %s:%zu: %s\n", name.c_str(), SettingsFileName.data(), warning.line,
                  warning.message.c_str());

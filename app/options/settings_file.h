@@ -14,6 +14,14 @@ namespace calsheet::options {
 // default decides.
 struct Settings {
   std::optional<NationalTable> national;
+  // The published list of national holidays for runs under the law: its path as bytes (made
+  // absolute by ReadSettingsFile) and the line that names it.
+  struct Remembered {
+    std::string path;
+    std::size_t line = 0;
+    bool operator==(const Remembered&) const = default;
+  };
+  std::optional<Remembered> officialList;
 };
 
 struct SettingsWarning {
@@ -26,7 +34,8 @@ struct ReadSettings {
   std::vector<SettingsWarning> warnings;
 };
 
-// The text of a settings file: UTF-8 `key = value` lines, `#` comments and blank lines skipped.
+// The text of a settings file: UTF-8 `key = value` lines (a path's value is taken as bytes), `#`
+// comments and blank lines skipped.
 // A line that does not do is a warning and the rest still applies; of two lines with one key the
 // later holds.
 ReadSettings ParseSettings(std::string_view text);
@@ -40,7 +49,8 @@ std::optional<std::string> SettingsFilePath(const char* xdgConfigHome, const cha
 std::optional<std::string> SettingsFilePath();
 
 // This user's settings file, its problems named on stderr ("PROGRAM: calsheet.conf:LINE: ...").
-// A missing file is no settings, silently; one that cannot be read is named and ignored.
+// A missing file is no settings, silently; one that cannot be read is named and ignored. A
+// relative path in it is taken from the file's folder.
 Settings ReadSettingsFile(std::string_view program);
 
 // The name a setting's value is written with in the file.

@@ -320,6 +320,16 @@ TEST(CalsheetCommandLine, SettingsFileAppliesBeforeTheDisplay) {
        "calsheet: calsheet.conf:1: unknown key \"colour\"\n"
        "calsheet: calsheet.conf:2: bad value \"sometimes\" for national: expected table or law\n"},
       {"the command line over the file", "national = law\n", {"--national", "table"}, noRule},
+      {"a published list under the table",
+       "official-list = gone.csv\n",
+       {},
+       "calsheet: calsheet.conf:1: official-list applies only with national = law\n" + noRule},
+      // Not fatal, as the same file named on the command line is: it was good once.
+      {"a published list that is gone",
+       "national = law\nofficial-list = gone.csv\n",
+       {},
+       "calsheet: calsheet.conf:2: cannot open official list \"" + settings.parent_path().string() +
+           "/gone.csv\": No such file or directory; the built-in law is used\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

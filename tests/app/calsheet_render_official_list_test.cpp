@@ -178,6 +178,93 @@ TEST_F(CalsheetRenderTest, BadLinesOfTheListAreNamedAndTheRestIsUsed) {
   EXPECT_TRUE(WorkFolder().isEmpty());
 }
 
+// The settings file's official-list key: under the law only, relative to the file's folder, not
+// fatal when the file has gone, and below the command line's --official-list.
+TEST_F(CalsheetRenderTest, TheSettingsFileRemembersAList) {
+  const std::string folder = QFileInfo(QString::fromStdString(SettingsFile())).path().toStdString();
+  WriteSettings(SmallList, folder + "/lists/small.csv");
+  // Written by its bytes: a QString path would be the UTF-8 name.
+  if (std::FILE* file = std::fopen((folder + "/liste-f\xEAtes.csv").c_str(), "wb")) {
+    std::fputs(SmallList, file);
+    std::fclose(file);
+  }
+  WriteInput("given.csv", "2026/4/1,指定の日\n");
+  const std::string listed =
+      "2026-01-01\t元日\n2026-08-10\t山の日\n2026-08-11\t休日\n2026-11-03\t文化の日; 記念の日\n";
+  const std::string law = RunTool({"--national", "law", "--print-holidays", "2026"}).out;
+  const std::string table = RunTool({"--national", "table", "--print-holidays", "2026"}).out;
+  const std::string gone = folder + "/gone.csv";
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::vector<std::string> arguments;  // before --print-holidays 2026
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"an absolute path with the file's law",
+       "national = law\nofficial-list = " + folder + "/lists/small.csv\n",
+       {},
+       listed,
+       ""},
+      {"a relative path, with the command line's law",
+       "official-list = lists/small.csv\n",
+       {"--national", "law"},
+       listed,
+       ""},
+      {"a Latin-1 name", "national = law\nofficial-list = liste-f\xEAtes.csv\n", {}, listed, ""},
+      {"under the file's table",
+       "national = table\nofficial-list = lists/small.csv\n",
+       {},
+       table,
+       "calsheet-render: calsheet.conf:2: official-list applies only with national = law\n"},
+      {"under the command line's table",
+       "national = law\nofficial-list = lists/small.csv\n",
+       {"--national", "table"},
+       table,
+       "calsheet-render: calsheet.conf:2: official-list applies only with national = law\n"},
+      {"a file that has gone",
+       "national = law\n\nofficial-list = gone.csv\n",
+       {},
+       law,
+       "calsheet-render: calsheet.conf:3: cannot open official list \"" + gone +
+           "\": No such file or directory; the built-in law is used\n"},
+      {"the command line's list over the file's",
+       "national = law\nofficial-list = gone.csv\n",
+       {"--official-list", Input("given.csv")},
+       "2026-04-01\t指定の日\n",
+       ""},
+      {"no file named",
+       "national = law\nofficial-list =\n",
+       {},
+       law,
+       "calsheet-render: calsheet.conf:2: no file named for official-list\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteSettings(c.settings);
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--print-holidays", "2026"});
+    const ToolRun run = RunTool(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+  // The sheets read it too: the moved 山の日 of 2026 is drawn from the file's list.
+  WriteSettings("national = law\nofficial-list = lists/small.csv\n");
+  ASSERT_EQ(RunTool({"--year", "2026", "--month", "08", "-o", "file.png"}).status, 0);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(SettingsFile())));
+  const std::vector<std::string> law08{"--national", "law", "--year", "2026", "--month", "08"};
+  std::vector<std::string> given = law08;
+  given.insert(given.end(), {"--official-list", folder + "/lists/small.csv", "-o", "given.png"});
+  std::vector<std::string> computed = law08;
+  computed.insert(computed.end(), {"-o", "law.png"});
+  ASSERT_EQ(RunTool(given).status, 0);
+  ASSERT_EQ(RunTool(computed).status, 0);
+  EXPECT_EQ(QImage(Output("file.png")), QImage(Output("given.png")));
+  EXPECT_NE(QImage(Output("file.png")), QImage(Output("law.png")));
+}
+
 TEST_F(CalsheetRenderTest, TheListGoesOnlyWithTheLaw) {
   WriteInput("bom.csv", std::string("\xEF\xBB\xBF") + SmallList);
   for (const std::vector<std::string>& arguments :

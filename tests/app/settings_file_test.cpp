@@ -15,6 +15,7 @@ TEST(SettingsFile, LinesReadAndTheirProblemsNamed) {
     std::string text;
     std::optional<NationalTable> national;
     std::vector<std::pair<std::size_t, std::string>> warnings;
+    std::optional<Settings::Remembered> officialList = std::nullopt;
   };
   const Case cases[] = {
       {"empty", "", std::nullopt, {}},
@@ -36,11 +37,18 @@ TEST(SettingsFile, LinesReadAndTheirProblemsNamed) {
        {{1, "expected key = value, not \"national law\""},
         {2, "expected key = value, not \"= law\""},
         {4, "not UTF-8 text"}}},
+      // A path is bytes, as open() takes them; its key is still text.
+      {"a list's path, not UTF-8",
+       "official-list = lists/f\xEA" "tes.csv\nofficial-list=\noffic\xE9" "al-list = x\n",
+       std::nullopt,
+       {{2, "no file named for official-list"}, {3, "not UTF-8 text"}},
+       Settings::Remembered{"lists/f\xEA" "tes.csv", 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ReadSettings read = ParseSettings(c.text);
     EXPECT_EQ(read.settings.national, c.national);
+    EXPECT_EQ(read.settings.officialList, c.officialList);
     std::vector<std::pair<std::size_t, std::string>> warnings;
     for (const SettingsWarning& warning : read.warnings) {
       warnings.emplace_back(warning.line, warning.message);
@@ -79,10 +87,9 @@ TEST(SettingsFile, WritingOneKeyKeepsEveryOtherLine) {
   const Case cases[] = {
       {"a new file", "", "national = law\n"},
       {"added at the end", "# mine\nother = 1", "# mine\nother = 1\nnational = law\n"},
-      {"rewritten in place",
-       "# mine\r\n national=table \r\n\n#national = table\nlater = x\n",
+      {"rewritten in place", "# mine\r\n national=table \r\n\n#national = table\nlater = x\n",
        "# mine\r\nnational = law\r\n\n#national = table\nlater = x\n"},
-      {"every line of the key", "national = table\nx = 1\nnational = bad", 
+      {"every line of the key", "national = table\nx = 1\nnational = bad",
        "national = law\nx = 1\nnational = law"},
   };
   for (const Case& c : cases) {
