@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calendar/date_service.h"
@@ -136,11 +139,11 @@ class Form1 final : public QWidget {
   void ConnectHandlers();
   void AddHolidaysFileActions();
   void AddNationalChoice();
-  void RememberNational();
+  // The national table from now on, its entries in List2 and List1 as SwitchNational says.
+  void ChangeNational(NationalTable table);
+  // Writes these keys to the settings file, every other line of it kept; a failure is named.
+  void Remember(std::initializer_list<std::pair<std::string_view, std::string>> settings);
   void GreyEntriesThatMarkNoDay();
-  // The law's national entries in List2 and entries read under the law from now on; List1
-  // follows when it held List2's entries.
-  void UseTheLaw();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
   // List1's entries read into fields, again only after the list has changed.

@@ -67,6 +67,12 @@ void Form1::AddNationalChoice() {
 void Form1::SwitchNational(NationalTable table) {
   (table == NationalTable::Law ? LawTableAction : BuiltInTableAction)->setChecked(true);
   if (table == national_) return;
+  ChangeNational(table);
+  Remember({{"national", std::string(options::SettingText(national_))}});
+}
+
+void Form1::ChangeNational(NationalTable table) {
+  (table == NationalTable::Law ? LawTableAction : BuiltInTableAction)->setChecked(true);
   const std::vector<HolidayEntry> national = SortedNationalEntries(table);
   const bool unedited = List1->Entries() == List2->Entries();
   Fill(*List2, national);
@@ -74,10 +80,9 @@ void Form1::SwitchNational(NationalTable table) {
   if (unedited || AskReplace(*this, table)) Fill(*List1, national);
   // Kept entries are read again under the new table at the next drawing.
   holidaysRead_ = false;
-  RememberNational();
 }
 
-void Form1::RememberNational() {
+void Form1::Remember(std::initializer_list<std::pair<std::string_view, std::string>> settings) {
   if (!SettingsFile) return;
   const QString path = QFile::decodeName(QByteArray::fromStdString(*SettingsFile));
   const auto failed = [&](const QString& reason) {
@@ -100,9 +105,8 @@ void Form1::RememberNational() {
     failed(QStringLiteral("its folder cannot be made"));
     return;
   }
-  const std::string kept =
-      options::WithSetting(text, "national", options::SettingText(national_));
-  if (const auto reason = WriteWholeFile(path, kept)) failed(*reason);
+  for (const auto& [key, value] : settings) text = options::WithSetting(text, key, value);
+  if (const auto reason = WriteWholeFile(path, text)) failed(*reason);
 }
 
 }  // namespace calsheet

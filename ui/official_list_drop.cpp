@@ -7,11 +7,11 @@
 #include <QMessageBox>
 #include <vector>
 
+#include "app/options/settings_file.h"
 #include "calendar/national_table.h"
 #include "calendar/official_list.h"
 #include "ui/form1.h"
 #include "ui/holidays_findings_box.h"
-#include "ui/sorted_list_box.h"
 
 namespace calsheet {
 namespace {
@@ -50,27 +50,15 @@ bool Form1::OfferOfficialList(const QString& path) {
   }
   box.setDefaultButton(QMessageBox::Yes);
   if (box.exec() != QMessageBox::Yes) return false;
-  if (national_ != NationalTable::Law) UseTheLaw();
+  // As the context menu switches, so an edited holiday list is asked about.
+  if (national_ != NationalTable::Law) ChangeNational(NationalTable::Law);
   officialList_ = list.list;
   // Read again with the list at the next drawing.
   holidaysRead_ = false;
+  Remember(
+      {{"national", std::string(options::SettingText(NationalTable::Law))},
+       {"official-list", QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString()}});
   return true;
-}
-
-void Form1::UseTheLaw() {
-  const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
-  // An unedited holiday list follows the national one; an edited one is kept.
-  bool unedited = List1->Count() == List2->Count();
-  for (std::size_t index = 0; unedited && index < List1->Count(); ++index) {
-    unedited = List1->ItemAt(index) == List2->ItemAt(index);
-  }
-  List2->Clear();
-  for (const HolidayEntry& entry : law) List2->Add(entry);
-  if (unedited) {
-    List1->Clear();
-    for (const HolidayEntry& entry : law) List1->Add(entry);
-  }
-  national_ = NationalTable::Law;
 }
 
 }  // namespace calsheet

@@ -83,7 +83,10 @@ class OfficialListDropTest : public QObject {
     const bool yes = answer == u"&Yes"_qs;
     QTemporaryDir folder;
     const QString path = Write(folder, u"syukujitsu.csv"_qs, SmallList);
+    const QByteArray settings = "# mine\nnational = table\ncolour = red\n";
+    const QString settingsPath = Write(folder, u"calsheet.conf"_qs, settings);
     Form1 form(August2026, NationalTable(table));
+    form.SettingsFile = QFile::encodeName(settingsPath).toStdString();
     const QStringList before = Items(*form.List1);
     const QImage shown = Drawn(form);
     MessageBoxAnswer box(answer);
@@ -96,11 +99,18 @@ class OfficialListDropTest : public QObject {
         u"These lines are left out:\nsyukujitsu.csv:4: no day 2026/2/30 in the years 100-9999"_qs);
     QCOMPARE(form.National(), yes ? NationalTable::Law : NationalTable(table));
     QCOMPARE(form.OfficialList() != nullptr, yes);
+    QFile kept(settingsPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
     if (!yes) {
       QCOMPARE(Items(*form.List1), before);
       QCOMPARE(Drawn(form), shown);
+      QCOMPARE(kept.readAll(), settings);
       return;
     }
+    // Both keys, the other lines as they stood; the menu shows the law.
+    QCOMPARE(kept.readAll(), "# mine\nnational = law\ncolour = red\nofficial-list = " +
+                                 QFile::encodeName(path) + "\n");
+    QVERIFY(form.LawTableAction->isChecked());
     // Under the law from now on, the unedited list following the national one.
     Form1 started(August2026, NationalTable::Law, std::nullopt, ListOf(SmallList));
     QCOMPARE(Items(*form.List1), Items(*started.List1));
