@@ -1,5 +1,10 @@
 #include "calendar/text_encoding.h"
 
+#include <iconv.h>
+
+#include <bit>
+#include <cerrno>
+
 namespace calsheet {
 namespace {
 
@@ -92,6 +97,34 @@ std::string Utf16ToUtf8(std::u16string_view text) {
       AppendUtf8(out, unit);
     }
   }
+  return out;
+}
+
+std::optional<std::u16string> Cp932ToUtf16(std::string_view bytes) {
+  const char* const utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+  const iconv_t converter = iconv_open(utf16, "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  // A character of one or two bytes is one code unit: CP932 holds nothing beyond the BMP.
+  std::u16string out(bytes.size(), u'\0');
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* to = reinterpret_cast<char*>(out.data());
+  std::size_t toLeft = out.size() * sizeof(char16_t);
+  bool whole = true;
+  while (inLeft > 0) {
+    if (iconv(converter, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
+    if (errno != E2BIG) {
+      whole = false;
+      break;
+    }
+    const std::size_t done = out.size() - toLeft / sizeof(char16_t);
+    out.resize(out.size() + inLeft + 1);
+    to = reinterpret_cast<char*>(out.data() + done);
+    toLeft = (out.size() - done) * sizeof(char16_t);
+  }
+  iconv_close(converter);
+  if (!whole) return std::nullopt;
+  out.resize(out.size() - toLeft / sizeof(char16_t));
   return out;
 }
 

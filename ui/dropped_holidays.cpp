@@ -24,7 +24,7 @@ bool IsHolidaysText(const QString& path) {
   const QByteArray bytes = file.read(LargestHolidaysFile + 1);
   if (bytes.size() > LargestHolidaysFile) return false;
   const auto lines = ParseHolidays(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-  return std::holds_alternative<std::vector<HolidayEntry>>(lines);
+  return std::holds_alternative<HolidayLines>(lines);
 }
 
 }  // namespace calsheet

@@ -57,6 +57,13 @@ class Form1 final : public QWidget {
   void Command5_Click();
   void Command6_Click();
   void Command8_Click();
+  // The Delete key in List1 and its context menu's Delete: "&Delete", then the entry after the
+  // last one removed (or the last entry) is selected and List1 keeps the focus, so that Delete
+  // again goes on.
+  void DeleteAndSelectNext();
+  // "Back to the national holidays" on List1's context menu: List1 becomes a copy of List2, as at
+  // start-up, after a question (default No) when the two differ.
+  void BackToNationalHolidays();
 
   // What "GP &Paste" does with the picture it takes, for pictures that arrive in other ways too:
   // the picture becomes the background and is shown bare until the next drawing.
@@ -104,6 +111,8 @@ class Form1 final : public QWidget {
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   std::array<QLabel*, 7> Label1{};
+  QAction* DeleteHolidaysAction = nullptr;
+  QAction* NationalHolidaysAction = nullptr;
   QAction* SaveHolidaysAction = nullptr;
   QAction* LoadHolidaysAction = nullptr;
 
@@ -114,7 +123,9 @@ class Form1 final : public QWidget {
  private:
   void BuildControls();
   void ConnectHandlers();
+  void AddHolidayListActions();
   void AddHolidaysFileActions();
+  void CopyNationalHolidays();
   void GreyEntriesThatMarkNoDay();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
