@@ -1,6 +1,7 @@
 #include "calendar/holiday_fields.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calsheet {
 namespace {
@@ -12,13 +13,23 @@ std::int32_t WholeField(double value) {
 
 }  // namespace
 
-HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalTable table) {
+HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalTable table,
+                                std::shared_ptr<const law::OfficialList> officialList) {
   HolidayFields fields;
   fields.table = table;
+  if (table == NationalTable::Law) fields.officialList = std::move(officialList);
   const std::span<const HolidayRule> rules = RulesOf(table);
   fields.entries.reserve(entries.size());
   for (std::size_t position = 0; position < entries.size(); ++position) {
     const HolidayEntry& entry = entries[position];
+    // A one-off day is the user's own, even when its name is one the law knows.
+    if (const auto date = EntryOneOffDate(entry)) {
+      fields.entries.push_back({.month = date->month,
+                                .day = date->day,
+                                .year = date->year,
+                                .position = static_cast<std::uint32_t>(position)});
+      continue;
+    }
     if (table == NationalTable::Law) {
       // Its date fields are not read: the law says when the holiday falls in each year.
       const auto name = EntryNationalName(entry);

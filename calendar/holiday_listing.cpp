@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_marks.h"
@@ -34,8 +35,9 @@ std::u16string CleanedName(std::u16string_view name) {
 
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
                           std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
-                          HolidayNames names) {
-  const HolidayFields holidays = ReadHolidayFields(entries, table);
+                          HolidayNames names,
+                          std::shared_ptr<const law::OfficialList> officialList) {
+  const HolidayFields holidays = ReadHolidayFields(entries, table, std::move(officialList));
   HolidayMemory memory;
   // Under the built-in table an entry is the table's own when it equals one of the table's rows.
   std::vector<bool> tableRow(entries.size());
@@ -47,20 +49,23 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     const std::u16string yearText = WholeNumberText(year, 4);
     // Each year's months are asked for in a row and never again: keep no year past its own.
-    memory.lawYears = law::LawYears(holidays.lawItems);
+    memory.lawYears = law::LawYears(holidays.lawItems, holidays.officialList);
     for (std::int32_t month = 1; month <= 12; ++month) {
       for (std::size_t day = 0; day < days.size(); ++day) {
         days[day].names.clear();
         days[day].national = false;
+        days[day].announced = false;
       }
       MarkHolidays(
           holidays, memory, yearText, WholeNumberText(month, 2),
           [&](std::int32_t day, const law::LawDay& lawDay) {
             ListedHoliday& listed = days[static_cast<std::size_t>(day)];
+            const bool renamed =
+                names == HolidayNames::Official && lawDay.source != law::DaySource::Published;
             listed.names.push_back(CleanedName(
-                names == HolidayNames::Official ? law::OfficialName(year, month, day, lawDay.name)
-                                                : lawDay.name));
+                renamed ? law::OfficialName(year, month, day, lawDay.name) : lawDay.name));
             listed.national = true;
+            listed.announced = lawDay.source != law::DaySource::Computed;
           },
           [&](std::int32_t day, const EntryFields& entry) {
             ListedHoliday& listed = days[static_cast<std::size_t>(day)];

@@ -2,9 +2,6 @@
 
 #include <iconv.h>
 
-#include <bit>
-#include <cerrno>
-
 namespace calsheet {
 namespace {
 
@@ -39,6 +36,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 }  // namespace
+
+std::optional<std::u16string> Cp932ToUtf16(std::string_view bytes) {
+  const iconv_t converter = ::iconv_open("UTF-16LE", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string wide(bytes.size() * 2 + 2, '\0');  // no CP932 byte makes more than one unit
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* out = wide.data();
+  std::size_t outLeft = wide.size();
+  const std::size_t done = ::iconv(converter, &in, &inLeft, &out, &outLeft);
+  ::iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+  const std::size_t length = (wide.size() - outLeft) / 2;
+  std::u16string text(length, u'\0');
+  for (std::size_t i = 0; i < length; ++i) {
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(wide[2 * i]) |
+                                    (static_cast<unsigned char>(wide[2 * i + 1]) << 8));
+  }
+  return text;
+}
 
 std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string out;
@@ -97,34 +114,6 @@ std::string Utf16ToUtf8(std::u16string_view text) {
       AppendUtf8(out, unit);
     }
   }
-  return out;
-}
-
-std::optional<std::u16string> Cp932ToUtf16(std::string_view bytes) {
-  const char* const utf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
-  const iconv_t converter = iconv_open(utf16, "CP932");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  // A character of one or two bytes is one code unit: CP932 holds nothing beyond the BMP.
-  std::u16string out(bytes.size(), u'\0');
-  char* in = const_cast<char*>(bytes.data());
-  std::size_t inLeft = bytes.size();
-  char* to = reinterpret_cast<char*>(out.data());
-  std::size_t toLeft = out.size() * sizeof(char16_t);
-  bool whole = true;
-  while (inLeft > 0) {
-    if (iconv(converter, &in, &inLeft, &to, &toLeft) != static_cast<std::size_t>(-1)) break;
-    if (errno != E2BIG) {
-      whole = false;
-      break;
-    }
-    const std::size_t done = out.size() - toLeft / sizeof(char16_t);
-    out.resize(out.size() + inLeft + 1);
-    to = reinterpret_cast<char*>(out.data() + done);
-    toLeft = (out.size() - done) * sizeof(char16_t);
-  }
-  iconv_close(converter);
-  if (!whole) return std::nullopt;
-  out.resize(out.size() - toLeft / sizeof(char16_t));
   return out;
 }
 

@@ -10,8 +10,8 @@ namespace calsheet {
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
-// Shift_JIS as Japanese Windows writes it (code page 932, through iconv's "CP932"); none when any
-// sequence is not CP932, a cut one at the end included.
+// Shift_JIS as Windows writes it (iconv's CP932: 0x5C is the backslash, the NEC and IBM rows are
+// known); none when some sequence is not CP932.
 std::optional<std::u16string> Cp932ToUtf16(std::string_view bytes);
 
 }  // namespace calsheet

@@ -10,4 +10,8 @@ namespace calsheet {
 // refuses.
 bool IsHolidaysText(const QString& path);
 
+// Whether a dropped file is the government's published list of national holidays, by its header
+// line or, saved again without it, by every line being Y/M/D,NAME.
+bool IsOfficialList(const QString& path);
+
 }  // namespace calsheet

@@ -73,9 +73,9 @@ check "options that go with a sheet" "calsheet-render -o x.png " \
 check "a listing after a table" "calsheet-render --national law --print" \
   "--print-holidays --print-national"
 check "what goes with --print-holidays" "calsheet-render --print-holidays 2026 --" \
-  "--format --holidays --names --national"
+  "--format --holidays --names --national --official-list"
 check "what goes with --format" "calsheet-render --format ics --" \
-  "--format --holidays --names --national --print-holidays"
+  "--format --holidays --names --national --official-list --print-holidays"
 check "what goes with --print-national" "calsheet-render --print-national --" "--national"
 check "holidays files go with both" "calsheet-render --holidays h.txt --print" "--print-holidays"
 check "sheet options after a table" "calsheet-render --national=law --no-g" "--no-grid"
@@ -94,6 +94,9 @@ check "nothing for a colour" "calsheet-render --background-colour " ""
 check "layouts for --tile" "calsheet-render --tile 1" "12x1 1x12"
 check "nothing for a scale" "calsheet-render --scale " ""
 check "nothing for a gap" "calsheet-render --tile 4x3 --gap=" ""
+check "pictures for --onto" "calsheet-render --onto " "photo.PNG photo.jpg scan.bmp sheets"
+check "the corners for --at" "calsheet-render --onto w.jpg --at bottom-" "bottom-left bottom-right"
+check "nothing for a margin" "calsheet-render --at top-left --margin " ""
 check "page options by their start" "calsheet-render --s" "--saturday-red --scale"
 check "nothing after --help" "calsheet-render --help " ""
 check "nothing after -h" "calsheet-render -h " ""
