@@ -61,6 +61,13 @@ class Form1 final : public QWidget {
   void Command5_Click();
   void Command6_Click();
   void Command8_Click();
+  // The Delete key in List1 and its context menu's Delete: "&Delete", then the entry after the
+  // last one removed (or the last entry) is selected and List1 keeps the focus, so that Delete
+  // again goes on.
+  void DeleteAndSelectNext();
+  // "Back to the national holidays" on List1's context menu: List1 becomes a copy of List2, as at
+  // start-up, after a question (default No) when the two differ.
+  void BackToNationalHolidays();
 
   // What "GP &Paste" does with the picture it takes, for pictures that arrive in other ways too:
   // the picture becomes the background and is shown bare until the next drawing.
@@ -122,6 +129,8 @@ class Form1 final : public QWidget {
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   std::array<QLabel*, 8> Label1{};
+  QAction* DeleteHolidaysAction = nullptr;
+  QAction* NationalHolidaysAction = nullptr;
   QAction* SaveHolidaysAction = nullptr;
   QAction* LoadHolidaysAction = nullptr;
   QAction* LawTableAction = nullptr;
@@ -134,9 +143,11 @@ class Form1 final : public QWidget {
  private:
   void BuildControls();
   void ConnectHandlers();
+  void AddHolidayListActions();
   void AddHolidaysFileActions();
   void AddNationalChoice();
   void RememberNational();
+  void CopyNationalHolidays();
   void GreyEntriesThatMarkNoDay();
   // The law's national entries in List2 and entries read under the law from now on; List1
   // follows when it held List2's entries.

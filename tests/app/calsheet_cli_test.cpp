@@ -106,7 +106,7 @@ TEST(CalsheetCommandLine, UnreadableHolidaysFileIsOneLineAndStatusTwo) {
   };
   for (const Case& c :
        {Case{missing, "cannot open holidays file"}, Case{folder, "cannot read holidays file"},
-        Case{latin1, "is not UTF-8 text"}}) {
+        Case{latin1, "is neither UTF-8 nor Shift_JIS (CP932) text"}}) {
     SCOPED_TRACE(c.path);
     const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", c.path});
     EXPECT_EQ(run.status, 2) << run.err;
@@ -132,7 +132,8 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
   std::fclose(file);
   const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(run.status, 1) << run.err;
-  const std::string warning = "calsheet: " + path + ":2: \"02/30  never\": February has no day 30\n";
+  const std::string warning =
+      "calsheet: " + path + ":2: \"02/30  never\": February has no day 30\n";
   EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err;
   EXPECT_NE(run.err.find("\ncalsheet: cannot open a display: "), std::string::npos) << run.err;
 
@@ -151,6 +152,27 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
   rmdir(folder);
 }
 
+// A Shift_JIS file is read, and said to be, ahead of its findings, as calsheet-render says it.
+TEST(CalsheetCommandLine, AShiftJisHolidaysFileIsReadAndSaidToBe) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/sjis.txt";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("12/24  \x83\x43\x83\x75\r\n02/30  \x83\x81\x83\x82\r\n", file);
+  std::fclose(file);
+  const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(run.status, 1) << run.err;  // read, then no display to open
+  EXPECT_EQ(run.err.rfind("calsheet: " + path + ": read as Shift_JIS (CP932)\ncalsheet: " + path +
+                              ":2: \"02/30  \xE3\x83\xA1\xE3\x83\xA2\": February has no day 30\n"
+                              "calsheet: cannot open a display: ",
+                          0),
+            0u)
+      << run.err;
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
 // A holidays file's name is the bytes given, as calsheet-render takes it: a Latin-1 name is read,
 // and names in messages show such bytes and a line feed as \xNN, one line each.
 TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
@@ -165,8 +187,8 @@ TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
   const std::string shown = std::string(folder) + "/f\\xEAtes.txt";
   const ProgramRun read = Start(CALSHEET_PATH, {"--holidays", path});
   EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
-  EXPECT_EQ(read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\": February has no day 30", 0),
-            0u)
+  EXPECT_EQ(
+      read.err.rfind("calsheet: " + shown + ":1: \"02/30  never\": February has no day 30", 0), 0u)
       << read.err;
 
   const std::string missing = std::string(folder) + "/line\nfeed\xE9.txt";
