@@ -144,6 +144,51 @@ TEST(HolidayListing, KeepsTheEquinoxDaysFromYearToYearOfItsOwnRange) {
   }
 }
 
+// A month asked for alone is that month of its year's listing: the months before it leave
+// nothing that it needs, neither the equinox days (6440 finds no autumnal crossing) nor the
+// entries of the month before that a Sunday moves onto its first day (2023/12/31).
+TEST(HolidayListing, AMonthAloneIsThatMonthOfItsYearsListing) {
+  struct Case {
+    NationalTable table;
+    std::vector<HolidayEntry> entries;
+    std::int32_t year;
+    HolidayNames names = HolidayNames::Law;
+  };
+  const std::vector<HolidayEntry> own{u"12/31  eve", u"04/30  month end", u"09/SYU*autumn",
+                                      u"03/SYN*spring", u"05/2MO*second"};
+  const std::vector<Case> cases{
+      {NationalTable::Table, With(SortedNationalEntries(NationalTable::Table), own), 2023},
+      {NationalTable::Table, own, 6440},
+      {NationalTable::Law, With(SortedNationalEntries(NationalTable::Law), own), 2019},
+      {NationalTable::Law, SortedNationalEntries(NationalTable::Law), 2026, HolidayNames::Official},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    std::map<std::int32_t, std::vector<ListedHoliday>> byMonth;
+    for (ListedHoliday& day : Listed(c.entries, c.table, c.year, c.year, c.names)) {
+      byMonth[day.month].push_back(std::move(day));
+    }
+    for (std::int32_t month = 1; month <= 12; ++month) {
+      SCOPED_TRACE(month);
+      std::vector<ListedHoliday> alone;
+      EXPECT_TRUE(ForEachListedHolidayOfMonth(
+          c.entries, c.table, c.year, month,
+          [&](const ListedHoliday& day) {
+            alone.push_back(day);
+            return true;
+          },
+          c.names));
+      const std::vector<ListedHoliday>& inYear = byMonth[month];
+      ASSERT_EQ(alone.size(), inYear.size());
+      for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(alone[i].day, inYear[i].day);
+        EXPECT_EQ(alone[i].names, inYear[i].names);
+        EXPECT_EQ(alone[i].national, inYear[i].national);
+      }
+    }
+  }
+}
+
 TEST(HolidayListing, StopsAsSoonAsTheSinkDoes) {
   int calls = 0;
   EXPECT_FALSE(ForEachListedHoliday(SortedNationalEntries(), NationalTable::Table, 100, 9999,
