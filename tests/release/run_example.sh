@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the example tests.
 # run_example SCRIPT WHERE BIN_FOLDER: runs SCRIPT as a reader would paste it, in the current
 # folder with the built programs (BIN_FOLDER, an absolute path) first on PATH, stopping at its
