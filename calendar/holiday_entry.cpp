@@ -13,7 +13,43 @@ std::u16string_view Field(std::u16string_view entry, std::size_t first, std::siz
   return entry.substr(first - 1, count);
 }
 
+bool IsDigit(char16_t unit) {
+  return unit >= u'0' && unit <= u'9';
+}
+
+// The number written by the digits at characters first..first+count-1, all of which exist.
+std::int32_t Digits(std::u16string_view entry, std::size_t first, std::size_t count) {
+  std::int32_t number = 0;
+  for (const char16_t digit : entry.substr(first - 1, count)) number = number * 10 + (digit - u'0');
+  return number;
+}
+
+constexpr std::size_t OneOffDateLength = 10;  // "YYYY/MM/DD"
+constexpr std::size_t DateLength = 5;         // "MM/DD"
+
+// How many characters the entry's date takes before its blanks and its comment or name.
+std::size_t DateLengthOf(std::u16string_view entry) {
+  return EntryOneOffDate(entry) ? OneOffDateLength : DateLength;
+}
+
 }  // namespace
+
+std::optional<OneOffDate> EntryOneOffDate(std::u16string_view entry) {
+  if (entry.size() < OneOffDateLength) return std::nullopt;
+  for (std::size_t at = 0; at < OneOffDateLength; ++at) {
+    const bool slash = at == 4 || at == 7;
+    if (slash ? entry[at] != u'/' : !IsDigit(entry[at])) return std::nullopt;
+  }
+  if (entry.size() > OneOffDateLength) {
+    const char16_t next = entry[OneOffDateLength];
+    if (next != u' ' && next != u'\t' && next != u'*') return std::nullopt;
+  }
+  return OneOffDate{Digits(entry, 1, 4), Digits(entry, 6, 2), Digits(entry, 9, 2)};
+}
+
+std::u16string_view EntryOneOffPrefix(std::u16string_view entry) {
+  return Field(entry, 1, OneOffDateLength);
+}
 
 double EntryMonthNumber(std::u16string_view entry) {
   return NumericValue(Field(entry, 1, 2));
@@ -37,20 +73,23 @@ std::optional<std::u16string_view> EntryNationalName(std::u16string_view entry) 
 }
 
 std::u16string_view EntryCaption(std::u16string_view entry) {
-  const bool named = entry.size() > 7 && (entry[6] == u'*' || entry.substr(5, 2) == u"  ");
-  if (named) return entry.substr(7);
+  const std::size_t date = DateLengthOf(entry);
+  const bool named = entry.size() > date + 2 &&
+                     (entry[date + 1] == u'*' || entry.substr(date, 2) == u"  ");
+  if (named) return entry.substr(date + 2);
   if (const auto comment = SlipComment(entry)) return *comment;
   return entry;
 }
 
 std::optional<std::u16string_view> SlipComment(std::u16string_view entry) {
-  const auto digit = [&entry](std::size_t at) { return entry[at] >= u'0' && entry[at] <= u'9'; };
-  if (entry.size() < 7 || !digit(0) || !digit(1) || entry[2] != u'/' || !digit(3) || !digit(4)) {
-    return std::nullopt;
-  }
-  const bool oneBlank = entry[5] == u' ' && entry[6] != u' ' && entry[6] != u'*';
-  if (!oneBlank && entry[5] != u'\t') return std::nullopt;
-  const std::size_t comment = entry.find_first_not_of(u" \t", 5);
+  const bool monthDay = entry.size() >= DateLength && IsDigit(entry[0]) && IsDigit(entry[1]) &&
+                        entry[2] == u'/' && IsDigit(entry[3]) && IsDigit(entry[4]);
+  if (!monthDay && !EntryOneOffDate(entry)) return std::nullopt;
+  const std::size_t date = DateLengthOf(entry);
+  if (entry.size() < date + 2) return std::nullopt;
+  const bool oneBlank = entry[date] == u' ' && entry[date + 1] != u' ' && entry[date + 1] != u'*';
+  if (!oneBlank && entry[date] != u'\t') return std::nullopt;
+  const std::size_t comment = entry.find_first_not_of(u" \t", date);
   if (comment == std::u16string_view::npos) return std::nullopt;
   return entry.substr(comment);
 }

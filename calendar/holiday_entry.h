@@ -1,13 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace calsheet {
 
-// One line of text naming a holiday: "MM/DD *name", "MM/RRR*name" or "MM/DD  comment".
+// One line of text naming a holiday: "MM/DD *name", "MM/RRR*name" or "MM/DD  comment", or a
+// one-off day of one year, "YYYY/MM/DD  comment" or "YYYY/MM/DD *name".
 // Entries are UTF-16 so that a character position is one code unit, as in the window's lists,
 // and so that ordering by code units needs no conversion.
 using HolidayEntry = std::u16string;
@@ -31,16 +33,28 @@ std::u16string_view EntryRuleCode(std::u16string_view entry);    // positions 4-
 std::u16string_view EntryDatePrefix(std::u16string_view entry);  // positions 1-5
 std::u16string_view EntrySlotPrefix(std::u16string_view entry);  // positions 1-6
 
+// The date of a one-off day: an entry whose first ten characters are four digits, "/", two digits,
+// "/" and two digits, followed by nothing, a blank, a tab or "*". The numbers are as written, so
+// the year may lie outside the calendar and the month or the day name no date.
+struct OneOffDate {
+  std::int32_t year = 0;
+  std::int32_t month = 0;
+  std::int32_t day = 0;
+};
+std::optional<OneOffDate> EntryOneOffDate(std::u16string_view entry);
+// Characters 1-10, which a one-off day inserted from the window replaces by.
+std::u16string_view EntryOneOffPrefix(std::u16string_view entry);
+
 // The name of an entry in the national form (an "*" at position 7): positions 8 onward. None for
 // any other entry.
 std::optional<std::u16string_view> EntryNationalName(std::u16string_view entry);
 // What a listing calls the entry: the name after "*" or the comment after the two blanks
-// (positions 8 onward), the comment of a slip (below), or the whole text when that is empty or
-// the entry has none of these forms.
+// (positions 8 onward, 13 onward for a one-off day), the comment of a slip (below), or the whole
+// text when that is empty or the entry has none of these forms.
 std::u16string_view EntryCaption(std::u16string_view entry);
-// The comment of "MM/DD comment" or "MM/DD<tab>comment", a custom entry with one blank or a tab
-// where two blanks belong: what follows the blanks and tabs after the date. None for any other
-// entry.
+// The comment of "MM/DD comment" or "MM/DD<tab>comment" (or a one-off day's), a custom entry with
+// one blank or a tab where two blanks belong: what follows the blanks and tabs after the date.
+// None for any other entry.
 std::optional<std::u16string_view> SlipComment(std::u16string_view entry);
 
 // A box text that reads as a number becomes it rounded, with at least two digits (7 -> 07,

@@ -19,6 +19,14 @@ HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalT
   fields.entries.reserve(entries.size());
   for (std::size_t position = 0; position < entries.size(); ++position) {
     const HolidayEntry& entry = entries[position];
+    // A one-off day is the user's own, even when its name is one the law knows.
+    if (const auto date = EntryOneOffDate(entry)) {
+      fields.entries.push_back({.month = date->month,
+                                .day = date->day,
+                                .year = date->year,
+                                .position = static_cast<std::uint32_t>(position)});
+      continue;
+    }
     if (table == NationalTable::Law) {
       // Its date fields are not read: the law says when the holiday falls in each year.
       const auto name = EntryNationalName(entry);

@@ -11,11 +11,17 @@
 
 namespace calsheet {
 
+// The year of an entry that marks its day in every year.
+inline constexpr std::int32_t EveryYear = -1;
+
 // An entry's fields as resolution reads them. A field that is not a whole number from 0 to 99999
 // would write a date text that no date can be formed from, so it is kept as -1.
 struct EntryFields {
   std::int32_t month = -1;  // [0, 99999] or -1
   std::int32_t day = -1;    // [0, 99999] or -1
+  // A one-off day's year as written, [0, 9999]: it marks that day of that year alone, never
+  // moved from a Sunday, and has no rule.
+  std::int32_t year = EveryYear;
   const HolidayRule* rule = nullptr;
   std::uint32_t position = 0;  // in the list the entries were read from
 };

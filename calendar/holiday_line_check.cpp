@@ -49,24 +49,30 @@ bool IsDigit(char16_t unit) {
 }
 
 // The date a line means, read leniently: after any blanks and tabs, a month of one or two digits,
-// "/", and a day of one or two digits or a rule code the table knows, then the line's end, a
-// blank, a tab or "*".
+// "/", and a day of one or two digits or a rule code the table knows, or a one-off day's year of
+// digits, "/", month and day of one or two digits; then the line's end, a blank, a tab or "*".
 struct MeantDate {
   std::size_t indent = 0;
+  std::optional<std::int32_t> year;  // of a one-off day
   std::int32_t month = 0;
   std::int32_t day = 0;       // for a plain date
   std::u16string_view rule;   // or the rule's code
-  bool twoDigits = false;     // the month and the day as two digits each
+  bool twoDigits = false;     // the month and the day as two digits each, the year as four
 };
 
-std::optional<std::int32_t> ReadNumber(std::u16string_view text, std::size_t& at, bool& twoDigits) {
+// A year of more digits than these is no near miss.
+constexpr std::size_t LongestYear = 6;
+
+// The digits at `at`, when there are 1 to `longest` of them.
+std::optional<std::int32_t> ReadNumber(std::u16string_view text, std::size_t& at,
+                                       std::size_t longest, std::size_t written, bool& asWritten) {
   std::size_t end = at;
-  while (end < text.size() && IsDigit(text[end]) && end - at < 3) ++end;
+  while (end < text.size() && IsDigit(text[end]) && end - at <= longest) ++end;
   const std::size_t length = end - at;
-  if (length == 0 || length > 2) return std::nullopt;
+  if (length == 0 || length > longest) return std::nullopt;
   std::int32_t number = 0;
   for (std::size_t i = at; i < end; ++i) number = number * 10 + (text[i] - u'0');
-  twoDigits = twoDigits && length == 2;
+  asWritten = asWritten && length == written;
   at = end;
   return number;
 }
@@ -77,16 +83,37 @@ std::optional<MeantDate> MeantDateOf(std::u16string_view line, NationalTable tab
   if (at == std::u16string_view::npos) return std::nullopt;
   meant.indent = at;
   meant.twoDigits = true;
-  const auto month = ReadNumber(line, at, meant.twoDigits);
-  if (!month || at >= line.size() || line[at] != u'/') return std::nullopt;
-  meant.month = *month;
+  const std::size_t start = at;
+  bool yearDigits = true;
+  const auto first = ReadNumber(line, at, LongestYear, 4, yearDigits);
+  if (!first || at >= line.size() || line[at] != u'/') return std::nullopt;
   ++at;
-  const std::u16string_view code = line.substr(at, 3);
-  if (code.size() == 3 && FindRule(table == NationalTable::Law ? LawRules() : TableRules(), code)) {
-    meant.rule = code;
-    at += 3;
+  // A second "/" after the next number makes the first a year.
+  std::size_t after = at;
+  bool unused = true;
+  const bool dated = ReadNumber(line, after, 2, 2, unused) && after < line.size() &&
+                     line[after] == u'/';
+  if (dated) {
+    meant.year = *first;
+    meant.twoDigits = yearDigits;
+    const auto month = ReadNumber(line, at, 2, 2, meant.twoDigits);
+    meant.month = *month;
+    ++at;
   } else {
-    const auto day = ReadNumber(line, at, meant.twoDigits);
+    at = start;
+    const auto month = ReadNumber(line, at, 2, 2, meant.twoDigits);
+    if (!month) return std::nullopt;
+    meant.month = *month;
+    ++at;
+    const std::u16string_view code = line.substr(at, 3);
+    if (code.size() == 3 &&
+        FindRule(table == NationalTable::Law ? LawRules() : TableRules(), code)) {
+      meant.rule = code;
+      at += 3;
+    }
+  }
+  if (meant.rule.empty()) {
+    const auto day = ReadNumber(line, at, 2, 2, meant.twoDigits);
     if (!day) return std::nullopt;
     meant.day = *day;
   }
@@ -96,9 +123,11 @@ std::optional<MeantDate> MeantDateOf(std::u16string_view line, NationalTable tab
 }
 
 std::string Written(const MeantDate& meant) {
-  const std::u16string month = WholeNumberText(meant.month, 2);
-  return Utf16ToUtf8(month + u"/" +
-                     (meant.rule.empty() ? WholeNumberText(meant.day, 2) : std::u16string(meant.rule)));
+  std::u16string date = WholeNumberText(meant.month, 2) + u"/" +
+                        (meant.rule.empty() ? WholeNumberText(meant.day, 2)
+                                            : std::u16string(meant.rule));
+  if (meant.year) date = WholeNumberText(*meant.year, 4) + u"/" + date;
+  return Utf16ToUtf8(date);
 }
 
 // One line as the kinds below look at it.
@@ -122,6 +151,14 @@ std::optional<LineFinding> UnknownRule(const Line& line) {
                      true};
 }
 
+std::optional<LineFinding> YearOutOfRange(const Line& line) {
+  if (!line.meant || !line.meant->year) return std::nullopt;
+  if (*line.meant->year >= FirstYear && *line.meant->year <= LastYear) return std::nullopt;
+  return LineFinding{"years run from " + Utf16ToUtf8(WholeNumberText(FirstYear, 4)) + " to " +
+                         Utf16ToUtf8(WholeNumberText(LastYear, 4)),
+                     line.marks};
+}
+
 std::optional<LineFinding> OutOfRange(const Line& line) {
   if (!line.meant) return std::nullopt;
   const MeantDate& meant = *line.meant;
@@ -129,10 +166,12 @@ std::optional<LineFinding> OutOfRange(const Line& line) {
     return LineFinding{"there is no month " + std::to_string(meant.month), line.marks};
   }
   if (!meant.rule.empty()) return std::nullopt;
-  if (meant.day < 1 || meant.day > MonthFrameOf(SampleYear.calendar, meant.month).length) {
-    return LineFinding{std::string(MonthNames[static_cast<std::size_t>(meant.month - 1)]) +
-                           " has no day " + std::to_string(meant.day),
-                       line.marks};
+  // A one-off day's own year decides; for every year, the longest February.
+  const std::int32_t year = meant.year.value_or(SampleYear.calendar);
+  if (meant.day < 1 || meant.day > MonthFrameOf(year, meant.month).length) {
+    std::string month = MonthNames[static_cast<std::size_t>(meant.month - 1)];
+    if (meant.year) month += " " + std::to_string(year);
+    return LineFinding{month + " has no day " + std::to_string(meant.day), line.marks};
   }
   return std::nullopt;
 }
@@ -159,8 +198,9 @@ std::optional<LineFinding> MarksNoDay(const Line& line) {
 }
 
 // Tried in this order; the first that has a word on the line gives it.
-constexpr std::array<LineKind, 6> LineKinds{
-    UnknownRule, OutOfRange, LeadingBlank, OneDigit, OneBlankAfterTheDate, MarksNoDay,
+constexpr std::array<LineKind, 7> LineKinds{
+    UnknownRule, YearOutOfRange,       OutOfRange, LeadingBlank,
+    OneDigit,    OneBlankAfterTheDate, MarksNoDay,
 };
 
 }  // namespace
@@ -168,6 +208,10 @@ constexpr std::array<LineKind, 6> LineKinds{
 bool MarksSomeDay(const HolidayEntry& entry, NationalTable table) {
   const std::optional<EntryFields> fields = FieldsOf(entry, table);
   if (!fields) return true;
+  if (fields->year != EveryYear) {
+    return fields->year >= FirstYear && fields->year <= LastYear && fields->day >= 1 &&
+           fields->day <= MonthFrameOf(fields->year, fields->month).length;
+  }
   const std::int32_t length = MonthFrameOf(SampleYear.calendar, fields->month).length;
   const std::int32_t day =
       fields->rule ? fields->rule->day(SampleYear, fields->month) : fields->day;

@@ -1,7 +1,10 @@
 #include "calendar/holiday_list.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "calendar/date_service.h"
 #include "calendar/holiday_entry.h"
 #include "calendar/numeric_value.h"
 
@@ -55,14 +58,34 @@ void RemoveFirstWithPrefix(HolidayList& list, std::u16string_view key, Prefix pr
   }
 }
 
+// "MM/DD" of the boxes; none when the month is above 12 or the day above 31.
+std::optional<std::u16string> MonthDayKey(std::u16string_view monthText,
+                                          std::u16string_view dayText) {
+  if (NumericValue(monthText) > 12) return std::nullopt;
+  if (NumericValue(dayText) > 31) return std::nullopt;
+  return TwoDigitText(monthText) + u"/" + TwoDigitText(dayText);
+}
+
 }  // namespace
 
 void InsertCustomHoliday(HolidayList& list, std::u16string_view monthText,
                          std::u16string_view dayText, std::u16string_view commentText) {
-  if (NumericValue(monthText) > 12) return;
-  if (NumericValue(dayText) > 31) return;
-  const std::u16string key = TwoDigitText(monthText) + u"/" + TwoDigitText(dayText);
-  RemoveFirstWithPrefix(list, key, [](std::u16string_view e) { return EntryDatePrefix(e); });
+  const std::optional<std::u16string> key = MonthDayKey(monthText, dayText);
+  if (!key) return;
+  RemoveFirstWithPrefix(list, *key, [](std::u16string_view e) { return EntryDatePrefix(e); });
+  list.Add(*key + u"  " + std::u16string(commentText));
+}
+
+void InsertCustomHoliday(HolidayList& list, std::u16string_view yearText,
+                         std::u16string_view monthText, std::u16string_view dayText,
+                         std::u16string_view commentText) {
+  if (yearText.empty()) return InsertCustomHoliday(list, monthText, dayText, commentText);
+  const std::optional<double> year = WholeTextNumericValue(yearText);
+  if (!year || *year < FirstYear || *year > LastYear || *year != std::floor(*year)) return;
+  const std::optional<std::u16string> monthDay = MonthDayKey(monthText, dayText);
+  if (!monthDay) return;
+  const std::u16string key = WholeNumberText(*year, 4) + u"/" + *monthDay;
+  RemoveFirstWithPrefix(list, key, [](std::u16string_view e) { return EntryOneOffPrefix(e); });
   list.Add(key + u"  " + std::u16string(commentText));
 }
 

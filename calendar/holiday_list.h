@@ -42,6 +42,12 @@ class MemoryHolidayList final : public HolidayList {
 // A custom holiday replaces the entry of the same date; refused when month > 12 or day > 31.
 void InsertCustomHoliday(HolidayList& list, std::u16string_view monthText,
                          std::u16string_view dayText, std::u16string_view commentText);
+// The same for one year alone when `yearText` is not empty: the entry "YYYY/MM/DD  comment"
+// replaces the first entry of the same first ten characters. Refused too when the year is not a
+// whole number from FirstYear to LastYear.
+void InsertCustomHoliday(HolidayList& list, std::u16string_view yearText,
+                         std::u16string_view monthText, std::u16string_view dayText,
+                         std::u16string_view commentText);
 // A national holiday replaces the first entry of the same slot (first six characters).
 void InsertNationalHoliday(HolidayList& list, std::u16string_view nationalEntry);
 

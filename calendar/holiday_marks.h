@@ -18,8 +18,9 @@ namespace calsheet {
 // An entry names a date in the displayed year, moved to the Monday when it is a Sunday, and marks
 // it when the month equals the displayed month (the year is not compared). So only entries of the
 // displayed month, and the last day of the month before it (December's for January), can mark.
-// The law's days are its own, substitutes included, and are not moved. The equinox days and the
-// law's years come from `memory`, and what is found for this month stays in it.
+// A one-off day marks its own date in its own year alone, a Sunday too. The law's days are its
+// own, substitutes included, and are not moved. The equinox days and the law's years come from
+// `memory`, and what is found for this month stays in it.
 template <typename MarkLaw, typename MarkEntry>
 void MarkHolidays(const HolidayFields& holidays, HolidayMemory& memory,
                   std::u16string_view yearText, std::u16string_view monthText, MarkLaw&& markLaw,
@@ -43,6 +44,12 @@ void MarkHolidays(const HolidayFields& holidays, HolidayMemory& memory,
   const MonthFrame shown = MonthFrameOf(year.calendar, shownMonth);
   const MonthFrame previous = MonthFrameOf(year.calendar, previousMonth);
   for (const EntryFields& entry : holidays.entries) {
+    if (entry.year != EveryYear) {
+      const bool shownDay = entry.year == year.calendar && entry.month == shownMonth &&
+                            entry.day >= 1 && entry.day <= shown.length;
+      if (shownDay) markEntry(entry.day, entry);
+      continue;
+    }
     const bool inShown = entry.month == shownMonth;
     if (!inShown && entry.month != previousMonth) continue;
     const MonthFrame& frame = inShown ? shown : previous;

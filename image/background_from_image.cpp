@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "render/sheet_canvas.h"
 
@@ -14,37 +15,40 @@ std::uint8_t Over(int source, int alpha, int background) {
 
 }  // namespace
 
-RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour) {
+RgbImage RgbPictureOf(const QImage& image, Rgb under) {
   if (image.isNull()) return {};
-  const int width = std::min(image.width(), SheetCanvas::Width);
-  const int height = std::min(image.height(), SheetCanvas::Height);
-  const QImage corner = image.copy(0, 0, width, height);
-
+  const int width = image.width();
+  const int height = image.height();
   RgbImage picture{width, height, {}};
-  picture.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  if (!corner.hasAlphaChannel()) {
-    const QImage rgb = corner.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y) {
-      const uchar* line = rgb.constScanLine(y);
-      for (int x = 0; x < width; ++x) {
-        picture.pixels.push_back({line[3 * x], line[3 * x + 1], line[3 * x + 2]});
-      }
+  picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  Rgb* to = picture.pixels.data();
+  if (!image.hasAlphaChannel()) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y, to += width) {
+      std::memcpy(static_cast<void*>(to), rgb.constScanLine(y),
+                  static_cast<std::size_t>(width) * sizeof(Rgb));
     }
     return picture;
   }
   // Not premultiplied, so that each channel is the colour itself and the blend is done once.
-  const QImage argb = corner.convertToFormat(QImage::Format_ARGB32);
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < height; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width; ++x, ++to) {
       const QRgb pixel = line[x];
       const int alpha = qAlpha(pixel);
-      picture.pixels.push_back({Over(qRed(pixel), alpha, backgroundColour.r),
-                                Over(qGreen(pixel), alpha, backgroundColour.g),
-                                Over(qBlue(pixel), alpha, backgroundColour.b)});
+      *to = {Over(qRed(pixel), alpha, under.r), Over(qGreen(pixel), alpha, under.g),
+             Over(qBlue(pixel), alpha, under.b)};
     }
   }
   return picture;
+}
+
+RgbImage BackgroundFromImage(const QImage& image, Rgb backgroundColour) {
+  if (image.isNull()) return {};
+  const int width = std::min(image.width(), SheetCanvas::Width);
+  const int height = std::min(image.height(), SheetCanvas::Height);
+  return RgbPictureOf(image.copy(0, 0, width, height), backgroundColour);
 }
 
 }  // namespace calsheet

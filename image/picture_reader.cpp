@@ -88,7 +88,12 @@ std::optional<QImage> ReadPicture(QIODevice& source, QSize wanted) {
   return DecodedWithinLimit(source, wanted);
 }
 
-ImageFile ReadImageFile(const std::string& path, QSize wanted) {
+namespace {
+
+// Opens the file by the bytes of `path`, checks that it is a PNG, BMP or JPEG, and hands the
+// reader to `decode`.
+template <typename Decode>
+ImageFile DecodeImageFile(const std::string& path, const Decode& decode) {
   const ImageFile cannotOpen{{}, QStringLiteral("cannot open the file")};
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return cannotOpen;
@@ -114,9 +119,40 @@ ImageFile ReadImageFile(const std::string& path, QSize wanted) {
             QStringLiteral("not a PNG, BMP or JPEG image (it is %1)")
                 .arg(QString::fromLatin1(format).toUpper())};
   }
-  QImage image = ReadTopLeft(whole, wanted);
-  if (image.isNull()) return {{}, whole.ErrorString()};
-  return {std::move(image), {}};
+  return decode(whole);
+}
+
+QString AboveLimit(QSize size, int maxSide) {
+  return QStringLiteral("a picture of %1 x %2 pixels is above the limit of %3 pixels on a side")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(maxSide);
+}
+
+}  // namespace
+
+ImageFile ReadImageFile(const std::string& path, QSize wanted) {
+  return DecodeImageFile(path, [wanted](WholeImageReader& whole) -> ImageFile {
+    QImage image = ReadTopLeft(whole, wanted);
+    if (image.isNull()) return {{}, whole.ErrorString()};
+    return {std::move(image), {}};
+  });
+}
+
+ImageFile ReadWholeImageFile(const std::string& path, int maxSide) {
+  return DecodeImageFile(path, [maxSide](WholeImageReader& whole) -> ImageFile {
+    const QSize told = whole.Reader().size();
+    if (told.width() > maxSide || told.height() > maxSide) return {{}, AboveLimit(told, maxSide)};
+    // One pixel past the limit tells a header that understated the size.
+    QImage image = ReadTopLeft(whole, QSize(maxSide + 1, maxSide + 1));
+    if (image.isNull()) return {{}, whole.ErrorString()};
+    if (image.width() > maxSide || image.height() > maxSide) {
+      return {{}, QStringLiteral("the picture is larger than its header says, and above the "
+                                 "limit of %1 pixels on a side")
+                      .arg(maxSide)};
+    }
+    return {std::move(image), {}};
+  });
 }
 
 std::optional<QImage> ReadOfferedPicture(const QMimeData& data, QSize wanted) {

@@ -58,6 +58,9 @@ struct ImageFile {
 // content, within the allocation limit. The path is bytes as given, opened as they stand: a
 // QString could not hold a name that is not UTF-8.
 ImageFile ReadImageFile(const std::string& path, QSize wanted);
+// The whole of a PNG, BMP or JPEG file, read as ReadImageFile reads it; one above `maxSide`
+// pixels on a side is refused, by its header before it is decoded.
+ImageFile ReadWholeImageFile(const std::string& path, int maxSide);
 
 // The top-left part, at most `wanted` in size, of the first image in `data` that decodes,
 // whatever image format it is offered in (the content decides, not the name); none when nothing

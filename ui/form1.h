@@ -99,11 +99,13 @@ class Form1 final : public QWidget {
   TextBox* Text3 = nullptr;
   TextBox* Text4 = nullptr;
   TextBox* Text5 = nullptr;
+  // The year of a one-off custom holiday; empty for every year.
+  TextBox* Text6 = nullptr;
   SortedListBox* List1 = nullptr;
   SortedListBox* List2 = nullptr;
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
-  std::array<QLabel*, 7> Label1{};
+  std::array<QLabel*, 8> Label1{};
   QAction* SaveHolidaysAction = nullptr;
   QAction* LoadHolidaysAction = nullptr;
 

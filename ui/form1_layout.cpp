@@ -114,6 +114,10 @@ void Form1::BuildControls() {
   Label1[2] = MakeLabel(Frame1, 2, QStringLiteral("月(&T)"), {40, 16, 27, 12});
   Label1[4] = MakeLabel(Frame1, 4, QStringLiteral("C&omment"), {8, 40, 48, 12});
   Label1[3] = MakeLabel(Frame1, 3, QStringLiteral("日(&N)"), {104, 16, 28, 12});
+  // A one-off day's year, in the room beside the button; four digits stay whole as in Text1.
+  Text6 = MakeTextBox(Frame1, "Text6", {75, 84, 33, 18}, 4);
+  Text6->FitText(QStringLiteral("9999"));
+  Label1[7] = MakeLabel(Frame1, 7, QStringLiteral("年(&R)"), {109, 87, 27, 12});
 
   // A few words on what each button and option does; the captions stay as they are.
   Command1->setToolTip(QStringLiteral("Copy the sheet to the clipboard"));
@@ -142,10 +146,12 @@ void Form1::BuildControls() {
   Label1[4]->setBuddy(Text5);
   Label1[5]->setBuddy(List1);
   Label1[6]->setBuddy(List2);
+  Label1[7]->setBuddy(Text6);
 
   const std::initializer_list<QWidget*> tabOrder{
       Picture1, Command1, Command2, Command3, Command4, Check1, Check2,   Check3, Text1, Text2,
-      Check4,   Command7, Command8, List2,    Command5, List1,  Command6, Text3,  Text4, Text5};
+      Check4,   Command7, Command8, List2,    Command5, List1,  Command6, Text3,  Text4, Text5,
+      Text6};
   QWidget* previous = nullptr;
   for (QWidget* control : tabOrder) {
     if (previous != nullptr) QWidget::setTabOrder(previous, control);

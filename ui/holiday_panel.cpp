@@ -32,9 +32,10 @@ void Form1::Command5_Click() {
   }
 }
 
-// "I&nsert" under "Custom Holiday"; the boxes keep their texts.
+// "I&nsert" under "Custom Holiday", for one year when the year box holds one; the boxes keep
+// their texts.
 void Form1::Command6_Click() {
-  InsertCustomHoliday(*List1, Text3->Text(), Text4->Text(), Text5->Text());
+  InsertCustomHoliday(*List1, Text6->Text(), Text3->Text(), Text4->Text(), Text5->Text());
 }
 
 // "In&sert" under the national holidays: the selected ones, in List2's order.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/options/option_reader.h"
@@ -37,6 +38,9 @@ enum class Key {
   Tile,
   Gap,
   NoLabels,
+  Onto,
+  At,
+  Margin,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -61,7 +65,7 @@ constexpr std::int32_t MaxCount = 12000;
 
 // A numeric option's row holds its limits: its check, its message and its help line come from
 // them.
-constexpr std::array<Row, 22> Options{{
+constexpr std::array<Row, 25> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT",
@@ -84,6 +88,25 @@ constexpr std::array<Row, 22> Options{{
      {Key::Background, Sheets}},
     {{"--background-colour", "RRGGBB", "the colour under the picture (default FFFFFF)"},
      {Key::BackgroundColour, Sheets}},
+    {{"--onto", "IMAGE",
+      "draw onto a PNG, BMP or JPEG picture: each file is the whole picture, the sheet or page "
+      "drawn at --at, its pixels as --scale makes them and the picture's own unscaled"},
+     {Key::Onto, Sheets}},
+    {{.name = "--at",
+      .value = "PLACE",
+      .meaning = "where on the --onto picture: X,Y, its pixel for the top-left corner (each {}, "
+                 "default 0,0), or top-left, top-right, bottom-left or bottom-right",
+      .numbers = {NumberForm::Point, 0, MaxPageSide, "place",
+                  "X,Y, each a whole number from {}, or top-left, top-right, bottom-left or "
+                  "bottom-right",
+                  5}},
+     {Key::At, Sheets}},
+    {{.name = "--margin",
+      .value = "N",
+      .meaning = "with --at and a corner, N pixels of the picture from its edges ({}, default 16)",
+      .numbers = {NumberForm::One, 0, MaxPageSide, "margin", "a whole number of pixels from {}",
+                  5}},
+     {Key::Margin, Sheets}},
     {{"--national", "table|law",
       "the national holidays to start from: the built-in table (the default), or the "
       "holidays of the law in force in each year drawn since 1948"},
@@ -186,6 +209,20 @@ std::optional<Rgb> ParseColour(std::string_view text) {
   return Rgb{byte(0), byte(2), byte(4)};
 }
 
+// --at's corners, by name.
+std::optional<Corner> CornerNamed(std::string_view name) {
+  constexpr std::array<std::pair<std::string_view, Corner>, 4> Corners{{
+      {"top-left", Corner::TopLeft},
+      {"top-right", Corner::TopRight},
+      {"bottom-left", Corner::BottomLeft},
+      {"bottom-right", Corner::BottomRight},
+  }};
+  for (const auto& [spelled, corner] : Corners) {
+    if (name == spelled) return corner;
+  }
+  return std::nullopt;
+}
+
 // What the options say, before the checks that weigh one against another.
 struct Given {
   unsigned use = Sheets;
@@ -199,6 +236,9 @@ struct Given {
   std::optional<HolidayNames> names;
   std::optional<std::int32_t> gap;
   bool haveCount = false;
+  bool haveBackgroundColour = false;
+  bool havePlace = false;
+  bool haveMargin = false;
 };
 
 using Option = options::GivenOption<Meaning>;
@@ -283,6 +323,7 @@ std::optional<UsageError> ApplyToSheets(const Option& option, const Numbers& num
     case Key::BackgroundColour:
       if (const auto colour = ParseColour(value)) {
         request.backgroundColour = *colour;
+        given.haveBackgroundColour = true;
         break;
       }
       return UsageError{"bad colour " + Quoted(value) + ": expected RRGGBB in hexadecimal"};
@@ -313,6 +354,21 @@ std::optional<UsageError> ApplyToSheets(const Option& option, const Numbers& num
     case Key::NoLabels:
       request.labels = false;
       break;
+    case Key::Onto:
+      request.ontoPath = std::string(value);
+      break;
+    case Key::At:
+      given.havePlace = true;
+      request.place.corner = CornerNamed(value);
+      if (!request.place.corner) {
+        request.place.x = number[0];
+        request.place.y = number[1];
+      }
+      break;
+    case Key::Margin:
+      request.place.margin = number[0];
+      given.haveMargin = true;
+      break;
     default:
       break;  // the help, the version and the listings' own options
   }
@@ -323,7 +379,8 @@ std::optional<UsageError> ApplyToSheets(const Option& option, const Numbers& num
 std::optional<UsageError> Apply(const Option& option, Given& given) {
   if (auto problem = UseProblem(option, given.use)) return problem;
   Numbers number{};
-  if (option.text->numbers.form != options::NumberForm::None) {
+  const bool corner = option.key.key == Key::At && CornerNamed(option.value);
+  if (option.text->numbers.form != options::NumberForm::None && !corner) {
     auto read = options::ReadNumbers(*option.text, option.value);
     if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
     number = std::get<Numbers>(read);
@@ -340,6 +397,23 @@ std::optional<std::string> PageSizeProblem(const SheetRequest& request) {
   if (width <= MaxPageSide && height <= MaxPageSide) return std::nullopt;
   return "a page of " + std::to_string(width) + " x " + std::to_string(height) +
          " pixels is above the limit of " + std::to_string(MaxPageSide) + " pixels on a side";
+}
+
+// --onto, --at and --margin against each other and against the background options.
+std::optional<std::string> OntoProblem(const Given& given) {
+  const SheetRequest& request = given.request;
+  if (request.ontoPath && request.backgroundPath) {
+    return "--onto and --background go not together: the --onto picture is the background";
+  }
+  if (request.ontoPath && given.haveBackgroundColour) {
+    return "--onto and --background-colour go not together: the --onto picture is the "
+           "background";
+  }
+  if (given.havePlace && !request.ontoPath) return "--at needs --onto";
+  if (given.haveMargin && !request.place.corner) {
+    return "--margin needs --at with a corner (top-left, top-right, bottom-left or bottom-right)";
+  }
+  return std::nullopt;
 }
 
 // Sets the output and its format from the pattern; a message when it will not do.
@@ -370,6 +444,7 @@ Command SheetsOf(Given& given) {
     if (!given.haveCount) request.count = request.pages->SheetsPerPage();
     if (request.yearText && !request.monthText) request.monthText = u"01";
   }
+  if (auto problem = OntoProblem(given)) return UsageError{std::move(*problem)};
   if (auto problem = PageSizeProblem(request)) return UsageError{std::move(*problem)};
   if (!given.output) return UsageError{"missing -o OUTPUT"};
   if (auto problem = TakeOutput(*given.output, request)) return UsageError{std::move(*problem)};

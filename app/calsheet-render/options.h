@@ -20,6 +20,18 @@
 namespace calsheet::render_tool {
 
 inline constexpr std::int32_t DefaultGap = 4;
+inline constexpr std::int32_t DefaultMargin = 16;
+
+enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+
+// Where the sheet or the page goes on the --onto picture, in the picture's pixels: its top-left
+// at (x, y), or in a corner, `margin` pixels from both of its edges.
+struct OntoPlace {
+  std::optional<Corner> corner;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t margin = DefaultMargin;
+};
 
 struct SheetRequest {
   // The box texts exactly as typed; none means today's year or month.
@@ -40,6 +52,9 @@ struct SheetRequest {
   // Sheets laid on pages, a file a page; none for a file a sheet.
   std::optional<PageLayout> pages;
   bool labels = true;  // each sheet's year and month under it on a page of several
+  // The picture each file is, with the sheet or page drawn onto it; the bytes given.
+  std::optional<std::string> ontoPath;
+  OntoPlace place;
 
   // The files the run writes.
   std::size_t FileCount() const;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "app/calsheet-render/file_format.h"
+#include "app/calsheet-render/onto_place.h"
 #include "app/calsheet-render/run_entries.h"
 #include "app/calsheet-render/run_plan.h"
 #include "app/calsheet-render/sheet_files.h"
@@ -43,6 +44,28 @@ ImageFile ReadBackground(const std::string& path) {
   return ReadImageFile(path, QSize(SheetCanvas::Width, SheetCanvas::Height));
 }
 
+// The --onto picture, laid over white where it is transparent, and the place of the drawing.
+std::variant<OntoPicture, std::string> ReadOnto(const SheetRequest& request) {
+  const std::string& path = *request.ontoPath;
+  RgbImage picture;
+  {
+    const QuietStandardError quiet;
+    const ImageFile file = ReadWholeImageFile(path, MaxPageSide);
+    if (file.image.isNull()) {
+      return "cannot use picture " + Quoted(path) + ": " + file.error.toStdString();
+    }
+    picture = RgbPictureOf(file.image, White);
+  }
+  const PageLayout layout = request.pages.value_or(PageLayout{});
+  const PixelSize drawing{std::int64_t{layout.Width()} * request.scale,
+                          std::int64_t{layout.Height()} * request.scale};
+  auto placed = PlaceOnto(request.place, {picture.width, picture.height}, drawing,
+                          request.pages ? "page" : "sheet", path);
+  if (auto* problem = std::get_if<std::string>(&placed)) return std::move(*problem);
+  const auto [left, top] = std::get<0>(placed);
+  return OntoPicture{std::move(picture), left, top};
+}
+
 }  // namespace
 
 RunOutcome RenderSheets(const SheetRequest& request, Date today) {
@@ -62,6 +85,13 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
                                 file.error.toStdString()};
     }
     background = BackgroundFromImage(file.image, request.backgroundColour);
+  }
+
+  std::optional<OntoPicture> onto;
+  if (request.ontoPath) {
+    auto read = ReadOnto(request);
+    if (auto* problem = std::get_if<std::string>(&read)) return {ExitBadInput, std::move(*problem)};
+    onto = std::move(std::get<OntoPicture>(read));
   }
 
   const MonthTexts todays = MonthTextsOf(today);
@@ -87,8 +117,10 @@ RunOutcome RenderSheets(const SheetRequest& request, Date today) {
   }
 
   DrawingMemory memory;
-  const SheetBatch batch{
-      request, holidays, memory, background, first, count, EncodingOf(request.format)};
+  const SheetBatch batch{request, holidays,
+                         memory,  background,
+                         first,   count,
+                         EncodingOf(request.format), onto ? &*onto : nullptr};
   const RunOutcome drawn = ForEachEncodedSheet(batch, [&files](const EncodedSheet& sheet) {
     return files.Stage(sheet.target, sheet.bytes);
   });

@@ -11,6 +11,7 @@
 #include "calendar/quoted.h"
 #include "render/month_sheet.h"
 #include "render/page_labels.h"
+#include "render/picture_with_sheet.h"
 #include "render/sheet_page.h"
 
 namespace calsheet::render_tool {
@@ -35,22 +36,32 @@ struct Slot {
   std::optional<RunOutcome> failure;
 };
 
-// A worker's canvas, page and encoder, kept from file to file.
+// The colour the sheets are drawn over: onto a picture, one that tells the pixels they draw.
+Rgb DrawnOver(const SheetBatch& batch) {
+  return batch.onto ? NotDrawn : batch.request.backgroundColour;
+}
+
+// A worker's canvas, page, picture and encoder, kept from file to file.
 struct Workbench {
-  explicit Workbench(const SheetBatch& batch)
-      : canvas(batch.request.backgroundColour), encoder(batch.encoding) {
-    if (batch.request.pages) page.emplace(*batch.request.pages, batch.request.backgroundColour);
+  explicit Workbench(const SheetBatch& batch) : canvas(DrawnOver(batch)), encoder(batch.encoding) {
+    if (batch.request.pages) page.emplace(*batch.request.pages, DrawnOver(batch));
+    if (batch.onto) picture.emplace(batch.onto->picture);
   }
   SheetCanvas canvas;
   std::optional<SheetPage> page;
+  std::optional<PictureWithSheet> picture;
   SheetEncoder encoder;
 };
 
 // The most bytes a file of the batch can take: a BMP's, which no PNG of the same pixels
 // outgrows by much.
-std::size_t LargestFile(const SheetRequest& request) {
-  const PageLayout layout = request.pages.value_or(PageLayout{});
-  const auto scale = static_cast<std::size_t>(request.scale);
+std::size_t LargestFile(const SheetBatch& batch) {
+  if (batch.onto) {
+    return 3 * static_cast<std::size_t>(batch.onto->picture.width) *
+           static_cast<std::size_t>(batch.onto->picture.height);
+  }
+  const PageLayout layout = batch.request.pages.value_or(PageLayout{});
+  const auto scale = static_cast<std::size_t>(batch.request.scale);
   return 3 * static_cast<std::size_t>(layout.Width()) * static_cast<std::size_t>(layout.Height()) *
          scale * scale;
 }
@@ -60,7 +71,7 @@ class Pipeline {
   explicit Pipeline(const SheetBatch& batch)
       : batch_(batch),
         files_(batch.request.FileCount()),
-        places_(std::clamp<std::size_t>(RingBytes / LargestFile(batch.request), 2, RingSize)),
+        places_(std::clamp<std::size_t>(RingBytes / LargestFile(batch), 2, RingSize)),
         wakeBatch_(places_ / 2),
         texts_(batch.first),
         slots_(places_),
@@ -149,8 +160,14 @@ bool Pipeline::Produce(Workbench& bench) {
     slot.failure = RunOutcome{ExitBadInput, NoMonthMessage(*unformed)};
   } else {
     slot.target = batch_.request.output.Expand(std::get<0>(drawn));
-    const RgbPixels pixels = bench.page ? bench.page->View() : bench.canvas.View();
-    slot.bytes = bench.encoder.Encode(pixels, batch_.request.scale, slot.room);
+    RgbPixels pixels = bench.page ? bench.page->View() : bench.canvas.View();
+    std::int32_t scale = batch_.request.scale;
+    if (bench.picture) {
+      bench.picture->Lay(pixels, batch_.onto->left, batch_.onto->top, scale);
+      pixels = bench.picture->View();
+      scale = 1;
+    }
+    slot.bytes = bench.encoder.Encode(pixels, scale, slot.room);
     if (slot.bytes.empty()) {
       slot.failure = RunOutcome{ExitWriteFailed, "cannot encode " + Quoted(slot.target)};
     }

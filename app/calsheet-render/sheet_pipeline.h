@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/calsheet-render/onto_place.h"
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/run_outcome.h"
 #include "calendar/holiday_fields.h"
@@ -25,6 +26,7 @@ struct SheetBatch {
   MonthTexts first;  // stepped as Exec&Inc steps the boxes
   std::size_t count;
   SheetEncoding encoding;
+  const OntoPicture* onto = nullptr;  // what every file is drawn onto, with --onto
 };
 
 // What a sheet's file is to be: valid only during the call that receives it.

@@ -70,9 +70,13 @@ std::optional<std::int32_t> WholeNumber(std::string_view digits, const NumberLim
 std::optional<std::array<std::int32_t, 2>> Numbers(std::string_view value,
                                                    const NumberLimits& limits) {
   const std::size_t split = limits.form == NumberForm::Pair   ? value.find_first_of("xX")
-                            : limits.form == NumberForm::Span ? value.find(':')
-                                                              : std::string_view::npos;
-  if (limits.form == NumberForm::Pair && split == std::string_view::npos) return std::nullopt;
+                            : limits.form == NumberForm::Span  ? value.find(':')
+                            : limits.form == NumberForm::Point ? value.find(',')
+                                                               : std::string_view::npos;
+  if ((limits.form == NumberForm::Pair || limits.form == NumberForm::Point) &&
+      split == std::string_view::npos) {
+    return std::nullopt;
+  }
   const auto first = WholeNumber(value.substr(0, split), limits);
   if (!first) return std::nullopt;
   if (limits.form == NumberForm::One) return std::array{*first, 0};

@@ -16,6 +16,7 @@ enum class NumberForm {
   One,   // "12"
   Pair,  // "4x3" or "4X3": two numbers
   Span,  // "2024" or "2024:2030": one, or a first and a last no smaller than it
+  Point,  // "120,40": two numbers
 };
 
 // The numbers an option's value may hold, and how its help and its message say so. In `expected`

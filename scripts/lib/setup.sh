@@ -1,15 +1,27 @@
 # Shared by scripts/run, scripts/test and scripts/package: install what is missing, then configure and build.
 # Sourced, not run; expects ROOT to be the repository's top folder.
 
-CALSHEET_PACKAGES=(
+# What building the two programs and their manual pages, and running the window, needs.
+CALSHEET_RUN_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-wayland zlib1g-dev libx11-dev libxcb1-dev libgtest-dev libgmock-dev googletest
+  qt6-base-dev qt6-wayland zlib1g-dev libx11-dev libxcb1-dev liberfa-dev libical-dev scdoc
+  fonts-ipafont-gothic
+)
+
+# Everything the tests and benchmarks need besides.
+CALSHEET_PACKAGES=(
+  "${CALSHEET_RUN_PACKAGES[@]}"
+  libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils openbox xfwm4 dbus dbus-daemon time at-spi2-core python3-pyatspi
   sway wtype wl-clipboard grim
-  fonts-ipafont-gothic desktop-file-utils liberfa-dev libical-dev python3-icalendar
-  scdoc man-db appstream bash-completion
+  desktop-file-utils python3-icalendar
+  man-db appstream bash-completion systemd
 )
+
+# The options of every build folder the project's own scripts make: scripts/run and scripts/test
+# configure build/ alike, so that running one after the other compiles nothing again.
+CALSHEET_CHECKS=(-DCALSHEET_WERROR=ON)
 
 # sway refuses to run as root; the end-to-end tests run by root start it as this user instead.
 export CALSHEET_SWAY_USER="${CALSHEET_SWAY_USER:-calsheet-test}"
@@ -53,9 +65,11 @@ ensure_sway_user() {
     --shell /usr/sbin/nologin "$CALSHEET_SWAY_USER"
 }
 
-# configure_and_build BUILD_DIR [cmake options...]
+# configure_and_build BUILD_DIR [cmake options...]: builds everything, or the targets named in
+# CALSHEET_BUILD_TARGETS (separated by spaces). A build that prints anything besides its steps
+# (a compiler's note, a tool's stray message) fails: such lines hide among hundreds of steps.
 configure_and_build() {
-  local dir="$1"
+  local dir="$1" targets=()
   shift
   # The compiler is fixed at the first configure; options are given every time, so that a build
   # folder made by hand gets the checks too. Configuring again when nothing changed is quick.
@@ -64,5 +78,7 @@ configure_and_build() {
     cat "$dir/configure.log"
     return 1
   }
-  cmake --build "$dir" ${CALSHEET_BUILD_TARGET:+--target "$CALSHEET_BUILD_TARGET"}
+  read -r -a targets <<< "${CALSHEET_BUILD_TARGETS:-}"
+  cmake --build "$dir" ${targets[@]+--target "${targets[@]}"} 2>&1 | tee "$dir/build.log" || return 1
+  "$ROOT/scripts/lib/build-noise" "$dir/build.log"
 }

@@ -593,6 +593,65 @@ TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn
   EXPECT_EQ(law.err, table + slip);
 }
 
+// One-off days: each marks its own date in its own year, a Sunday too and a name of the law's
+// too, under either table; the lines that start as one and are none are named and mark nothing.
+TEST_F(CalsheetRenderTest, OneOffDaysMarkTheirYearAlone) {
+  WriteInput("one-off.txt",
+             "2026/05/10  a Sunday\n"
+             "2026/05/13 *\xE3\x81\x93\xE3\x81\xA9\xE3\x82\x82\xE3\x81\xAE\xE6\x97\xA5\n"
+             "0100/01/01  first\n"
+             "9999/12/31  last\n"
+             "2027/5/6  x\n"
+             "2026/02/30  x\n"
+             "0099/01/01  x\n"
+             "05/20  every year\n");
+  const std::string path = Input("one-off.txt");
+  const std::string prefix = "calsheet-render: " + path;
+  const std::string findings = prefix + ":5: \"2027/5/6  x\": write 2027/05/06\n" + prefix +
+                               ":6: \"2026/02/30  x\": February 2026 has no day 30\n" + prefix +
+                               ":7: \"0099/01/01  x\": years run from 0100 to 9999\n";
+  for (const char* national : {"table", "law"}) {
+    SCOPED_TRACE(national);
+    const ToolRun listed =
+        RunTool({"--national", national, "--holidays", path, "--print-holidays", "2026:2027"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.err, findings);
+    EXPECT_EQ(listed.out,
+              "2026-05-10\ta Sunday\n2026-05-13\tこどもの日\n2026-05-20\tevery year\n"
+              "2027-05-20\tevery year\n");
+    const ToolRun ends =
+        RunTool({"--national", national, "--holidays", path, "--print-holidays", "100:101"});
+    EXPECT_EQ(ends.out,
+              "0100-01-01\tfirst\n0100-05-20\tevery year\n0101-05-20\tevery year\n");
+    EXPECT_EQ(RunTool({"--national", national, "--holidays", path, "--print-holidays", "9999"}).out,
+              "9999-05-20\tevery year\n9999-12-31\tlast\n");
+  }
+
+  // A run of sheets from May 2026 to May 2027: the one-off days are on 2026's sheet alone, drawn
+  // as entries of every year would draw them, but for the Sunday, which is not moved to Monday.
+  const ToolRun run = RunTool({"--year", "2026", "--month", "05", "--count", "13", "--holidays",
+                               path, "-o", "%Y-%m.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, findings);
+  const std::vector<HolidayEntry> everyYear{u"05/20  every year"};
+  EXPECT_TRUE(FileShows(Output("2026-05.png"),
+                        Expected({}, u"2026", u"05", {u"05/13  x", u"05/20  every year"})));
+  EXPECT_FALSE(FileShows(Output("2026-05.png"),
+                         Expected({}, u"2026", u"05", {u"05/10  x", u"05/13  x", u"05/20  y"})));
+  EXPECT_TRUE(FileShows(Output("2027-05.png"), Expected({}, u"2027", u"05", everyYear)));
+  EXPECT_FALSE(FileShows(Output("2027-05.png"),
+                         Expected({}, u"2027", u"05", {u"05/13  x", u"05/20  every year"})));
+  // Each end of the calendar.
+  ASSERT_EQ(RunTool({"--year", "0100", "--month", "01", "--holidays", path, "-o", "first.png"})
+                .status,
+            0);
+  EXPECT_TRUE(FileShows(Output("first.png"), Expected({}, u"0100", u"01", {u"01/01  first"})));
+  ASSERT_EQ(RunTool({"--year", "9999", "--month", "12", "--holidays", path, "-o", "last.png"})
+                .status,
+            0);
+  EXPECT_TRUE(FileShows(Output("last.png"), Expected({}, u"9999", u"12", {u"12/31  last"})));
+}
+
 // A text whose lines mark no day at all is some other file: refused, with its findings first.
 // Empty, or blank lines alone, it holds no holidays.
 TEST_F(CalsheetRenderTest, AHolidaysFileThatMarksNoDayIsRefused) {

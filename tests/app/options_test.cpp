@@ -185,6 +185,35 @@ TEST(ParseArguments, EmptyBoxTextsAreKept) {
   EXPECT_EQ(request.monthText, u"");
 }
 
+TEST(ParseArguments, OntoAPicture) {
+  struct Case {
+    std::initializer_list<const char*> arguments;
+    std::optional<Corner> corner;
+    std::int32_t x, y, margin;
+  };
+  const Case cases[] = {
+      {{"--onto", "w\xE4ll.jpg", "-o", "x.png"}, std::nullopt, 0, 0, DefaultMargin},
+      {{"--onto", "w\xE4ll.jpg", "--at", "0120,16384", "-o", "x.png"}, std::nullopt, 120, 16384, 16},
+      {{"--onto", "w\xE4ll.jpg", "--at=bottom-right", "-o", "x.png"}, Corner::BottomRight, 0, 0,
+       16},
+      {{"--margin", "0", "--onto", "w\xE4ll.jpg", "--at", "top-right", "-o", "x.png"},
+       Corner::TopRight, 0, 0, 0},
+      // The last --at counts, as the last of any option does.
+      {{"--onto", "w\xE4ll.jpg", "--at", "bottom-left", "--at", "7,9", "-o", "x.png"}, std::nullopt,
+       7, 9, 16},
+  };
+  for (const Case& c : cases) {
+    const SheetRequest request = ParseRequest(c.arguments);
+    EXPECT_EQ(request.ontoPath, "w\xE4ll.jpg");  // the bytes given
+    EXPECT_EQ(request.place.corner, c.corner);
+    if (!c.corner) {
+      EXPECT_EQ(request.place.x, c.x);
+      EXPECT_EQ(request.place.y, c.y);
+    }
+    EXPECT_EQ(request.place.margin, c.margin);
+  }
+}
+
 TEST(ParseArguments, StandaloneCommands) {
   EXPECT_TRUE(std::holds_alternative<ShowHelp>(Parse({"--help"})));
   EXPECT_TRUE(std::holds_alternative<ShowVersion>(Parse({"--version"})));
@@ -227,6 +256,24 @@ TEST(ParseArguments, BadUsageNamesTheProblem) {
       {{"--fr\xE9", "-o", "x.png"}, "unknown option \"--fr\\xE9\""},
       {{"-o", "a\nb\xE9.jpg"}, "OUTPUT \"a\\x0Ab\\xE9.jpg\" must end in"},
       {{"-o", "a\n%d.png"}, "OUTPUT \"a\\x0A%d.png\" holds a %"},
+      {{"--onto", "w.png", "--background", "b.png", "-o", "x.png"},
+       "--onto and --background go not together"},
+      {{"--background-colour", "FFFFFF", "--onto", "w.png", "-o", "x.png"},
+       "--onto and --background-colour go not together"},
+      {{"--at", "3,4", "-o", "x.png"}, "--at needs --onto"},
+      {{"--at", "top-left", "-o", "x.png"}, "--at needs --onto"},
+      {{"--onto", "w.png", "--margin", "3", "-o", "x.png"}, "--margin needs --at with a corner"},
+      {{"--onto", "w.png", "--at", "3,4", "--margin", "3", "-o", "x.png"},
+       "--margin needs --at with a corner"},
+      {{"--margin", "3", "-o", "x.png"}, "--margin needs --at with a corner"},
+      {{"--onto", "w.png", "--at", "-5,3", "-o", "x.png"}, "bad place \"-5,3\": expected X,Y"},
+      {{"--onto", "w.png", "--at", "3,-5", "-o", "x.png"}, "bad place \"3,-5\""},
+      {{"--onto", "w.png", "--at", "3", "-o", "x.png"}, "bad place \"3\""},
+      {{"--onto", "w.png", "--at", "3x4", "-o", "x.png"}, "bad place \"3x4\""},
+      {{"--onto", "w.png", "--at", "middle", "-o", "x.png"}, "or top-left, top-right"},
+      {{"--onto", "w.png", "--at", "Top-Left", "-o", "x.png"}, "bad place \"Top-Left\""},
+      {{"--onto", "w.png", "--at", "top-left", "--margin", "-1", "-o", "x.png"},
+       "bad margin \"-1\""},
   };
   for (const Case& c : cases) {
     const Command command = Parse(c.arguments);
@@ -250,7 +297,9 @@ TEST(ParseArguments, EveryNumericRowChecksSaysAndHelpsWithItsOwnLimits) {
     const std::string range = std::to_string(limits.least) + " to " + std::to_string(limits.most);
     const auto value = [&](std::int32_t number) {
       const std::string one = std::to_string(number);
-      return limits.form == options::NumberForm::Pair ? one + "x" + one : one;
+      if (limits.form == options::NumberForm::Pair) return one + "x" + one;
+      if (limits.form == options::NumberForm::Point) return one + "," + one;
+      return one;
     };
     const auto messageFor = [&](const std::string& given) {
       const std::vector<std::string_view> arguments{row.name, given, "-o", "%Y%m.png"};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -77,6 +78,41 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"NulInMonth", std::u16string(u"1\0/05 *x"sv), 1, 5, u"05 ",
                                 std::u16string(u"1\0/05"sv), std::u16string(u"1\0/05 "sv)}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A one-off day is told by its first ten characters and what follows them; its caption starts
+// after the two characters that follow the date.
+TEST(OneOffEntry, IsReadByItsYearMonthAndDay) {
+  struct Row {
+    std::u16string_view entry;
+    std::optional<OneOffDate> date;
+    std::u16string_view caption;
+  };
+  const Row rows[] = {
+      {u"2027/05/06  company", OneOffDate{2027, 5, 6}, u"company"},
+      {u"2027/05/06 *こどもの日", OneOffDate{2027, 5, 6}, u"こどもの日"},
+      {u"2027/05/06", OneOffDate{2027, 5, 6}, u"2027/05/06"},
+      {u"2027/05/06 slip", OneOffDate{2027, 5, 6}, u"slip"},
+      {u"2027/05/06\ttab", OneOffDate{2027, 5, 6}, u"tab"},
+      // As written, even where no date is named: the reading of the line decides.
+      {u"0099/02/30  x", OneOffDate{99, 2, 30}, u"x"},
+      {u"2027/5/6  x", std::nullopt, u"2027/5/6  x"},
+      {u"2027/05/067  x", std::nullopt, u"2027/05/067  x"},
+      {u"2027-05-06  x", std::nullopt, u"2027-05-06  x"},
+      {u"２０２７/05/06  x", std::nullopt, u"２０２７/05/06  x"},
+      {u"05/06  2027/05/06", std::nullopt, u"2027/05/06"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(Show(row.entry));
+    const std::optional<OneOffDate> date = EntryOneOffDate(row.entry);
+    ASSERT_EQ(date.has_value(), row.date.has_value());
+    if (date) {
+      EXPECT_EQ(date->year, row.date->year);
+      EXPECT_EQ(date->month, row.date->month);
+      EXPECT_EQ(date->day, row.date->day);
+    }
+    EXPECT_EQ(EntryCaption(row.entry), row.caption);
+  }
+}
 
 TEST(NationalHolidayTable, RowsHaveTheEntryForm) {
   ASSERT_EQ(NationalHolidayTable.size(), 15u);

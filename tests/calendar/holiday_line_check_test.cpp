@@ -65,6 +65,15 @@ const LineCase LineCases[] = {
     {u"99/99 *山の日", L, true, {}},
     {u"99/99 *山の日", T, false, {}},
     {u"99/99  山の日", L, false, {}},  // the law's name without the star
+    // One-off days mark their own date of their own year, under either table.
+    {u"2026/05/10  a Sunday", T, true, {}},
+    {u"2027/05/06 *こどもの日", L, true, {}},  // the law's name, yet a day of its own
+    {u"2028/02/29  leap", T, true, {}},
+    {u"2027/02/29  common year", T, false, {}},
+    {u"2027/13/01  x", T, false, {}},
+    {u"0099/01/01  x", T, false, {}},
+    {u"2027/5/6  x", T, false, {}},
+    {u"2027/05/06 one blank", L, true, {}},
 };
 
 TEST(HolidayLineCheck, TellsWhichEntriesCanMarkADayAndWhichRulesTheTableLacks) {
@@ -132,7 +141,26 @@ const FindingCase FindingCases[] = {
     {u"no date at all", T, "\"no date at all\" marks no day in any year", false},
     {u"2001/03 notes", T, "\"2001/03 notes\" marks no day in any year", false},
     {u"1.5/03  x", T, "\"1.5/03  x\" marks no day in any year", false},
+    // Lines that start as a one-off day and are none.
+    {u"2027/5/6  x", T, "\"2027/5/6  x\": write 2027/05/06", false},
+    {u"2027/05/6 *こどもの日", L, "\"2027/05/6 *こどもの日\": write 2027/05/06", false},
+    {u"27/05/06  x", T, "\"27/05/06  x\": years run from 0100 to 9999", false},
+    {u"0099/01/01  x", T, "\"0099/01/01  x\": years run from 0100 to 9999", false},
+    {u"10000/01/01  x", T, "\"10000/01/01  x\": years run from 0100 to 9999", false},
+    {u"2027/02/30  x", T, "\"2027/02/30  x\": February 2027 has no day 30", false},
+    {u"2027/02/29  x", L, "\"2027/02/29  x\": February 2027 has no day 29", false},
+    {u"2027/13/01  x", T, "\"2027/13/01  x\": there is no month 13", false},
+    {u" 2027/05/06  x", T,
+     "\" 2027/05/06  x\": the line begins with a blank; write 2027/05/06 at its start", true},
+    {u"2027/05/06 company", T,
+     "\"2027/05/06 company\": write two blanks after the date; read as a comment", true},
+    {u"2027/05/06x", T, "\"2027/05/06x\" marks no day in any year", false},
     // Lines that need no word.
+    {u"2027/05/06  company", T, "", true},
+    {u"2024/02/29  leap", L, "", true},
+    {u"0100/01/01  first", T, "", true},
+    {u"9999/12/31 *大晦日", L, "", true},
+    {u"2027/05/06", T, "", true},
     {u"03/02  Doll festival", T, "", true},
     {u"03/02  ", T, "", true},
     {u"02/29  leap day", T, "", true},

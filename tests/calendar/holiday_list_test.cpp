@@ -35,6 +35,11 @@ std::string ShowAll(const Texts& texts) {
   return out;
 }
 
+Texts With(Texts texts, std::u16string_view more) {
+  texts.emplace_back(more);
+  return texts;
+}
+
 Texts NationalTexts() {
   return Texts(NationalHolidayTable.begin(), NationalHolidayTable.end());
 }
@@ -190,6 +195,43 @@ INSTANTIATE_TEST_SUITE_P(
         CustomCase{
             "LettersEqualARulePrefix", {u"03/SYN*春分の日"}, u"3", u"SY", u"x", {u"03/SY  x"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// With a year the entry is that year's alone and replaces only an entry of the same ten first
+// characters; a year that is no whole number of the calendar's adds nothing, an empty one adds
+// the day of every year.
+TEST(InsertCustomHoliday, WithAYearAddsTheDayOfThatYear) {
+  struct Row {
+    std::u16string_view year;
+    Texts after;
+  };
+  const Texts before = {u"05/06  every year", u"2027/05/06  old", u"2027/05/06  older",
+                        u"2028/05/06  next year"};
+  const Row rows[] = {
+      {u"2027",
+       {u"05/06  every year", u"2027/05/06  new", u"2027/05/06  older", u"2028/05/06  next year"}},
+      {u"100", With(before, u"0100/05/06  new")},
+      {u"9999", With(before, u"9999/05/06  new")},
+      {u" 2029", With(before, u"2029/05/06  new")},
+      {u"", {u"05/06  new", u"2027/05/06  old", u"2027/05/06  older", u"2028/05/06  next year"}},
+      {u"99", before},
+      {u"10000", before},
+      {u"2027.5", before},
+      {u"-2027", before},
+      {u"abcd", before},
+      {u"27x", before},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(Show(row.year));
+    MemoryHolidayList list = ListOf(before);
+    InsertCustomHoliday(list, row.year, u"5", u"6", u"new");
+    EXPECT_EQ(ContentsOf(list), ContentsOf(ListOf(row.after))) << ShowAll(ContentsOf(list));
+  }
+  // The month and the day are refused as without a year.
+  MemoryHolidayList list = ListOf(before);
+  InsertCustomHoliday(list, u"2027", u"13", u"1", u"x");
+  InsertCustomHoliday(list, u"2027", u"1", u"32", u"x");
+  EXPECT_EQ(ContentsOf(list), ContentsOf(ListOf(before)));
+}
 
 TEST(InsertCustomHoliday, SameDateTwiceKeepsTheSecondComment) {
   MemoryHolidayList list = ListOf(NationalTexts());

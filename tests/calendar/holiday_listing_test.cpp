@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/national_table.h"
+#include "calendar/text_encoding.h"
 #include "tests/calendar/test_text.h"
 
 namespace calsheet {
@@ -122,6 +123,43 @@ TEST(HolidayListing, ASlipAfterTheDateIsNamedByItsComment) {
   // Nothing after the tab: the whole line, as before.
   EXPECT_EQ(days.at("2027-03-05").names, std::vector<std::u16string>{u"03/05 "});
   EXPECT_EQ(days.at("2027-03-06").names, std::vector<std::u16string>{u"national"});
+}
+
+// A one-off day is listed on its own date of its own year, and no other: not moved from a Sunday,
+// never the table's or the law's day, whatever its name, under either table. (The law's own
+// one-off days fall in none of these years.)
+TEST(HolidayListing, AOneOffDayIsListedOnItsDateOfItsYearAlone) {
+  struct Row {
+    std::u16string_view entry;
+    std::int32_t first;
+    std::int32_t last;
+    std::vector<std::string> listed;  // date and names
+  };
+  const Row rows[] = {
+      {u"2026/05/10  a Sunday", 2025, 2027, {"2026-05-10 a Sunday"}},
+      {u"2027/05/06 *こどもの日", 2026, 2028, {"2027-05-06 こどもの日"}},
+      {u"2026/01/01 *元日", 2026, 2026, {"2026-01-01 元日"}},
+      {u"0100/01/01  first", 100, 101, {"0100-01-01 first"}},
+      {u"9999/12/31  last", 9998, 9999, {"9999-12-31 last"}},
+      {u"2027/02/29  none", 2024, 2028, {}},
+      {u"2027/05/06 one blank", 2027, 2027, {"2027-05-06 one blank"}},
+  };
+  for (const NationalTable table : {NationalTable::Table, NationalTable::Law}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(testing::Show(row.entry) +
+                   (table == NationalTable::Law ? " under law" : " under table"));
+      std::vector<std::string> listed;
+      for (const ListedHoliday& day : Listed({HolidayEntry(row.entry)}, table, row.first, row.last)) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
+        std::string text = date;
+        for (const std::u16string& name : day.names) text += " " + Utf16ToUtf8(name);
+        listed.push_back(text);
+        EXPECT_FALSE(day.national) << text;
+      }
+      EXPECT_EQ(listed, row.listed);
+    }
+  }
 }
 
 // September 6440 finds no crossing: a listing gives it the autumnal day stored from 6439 (the

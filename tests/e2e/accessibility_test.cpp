@@ -179,6 +179,9 @@ TEST_F(AccessibilityTest, ReadsEveryControlByItsOwnNameAndRole) {
       "text 日",
       "label Comment",
       "text Comment",
+      // The year of a one-off custom holiday.
+      "label 年",
+      "text 年",
       "label Holiday",
       "list Holiday",
       "label National Holiday",

@@ -33,6 +33,23 @@ CUSTOM_LINES = [
     "03/02  Doll festival, 雛祭り",
 ] + ["04/%02d  %s%s" % (day, "x" * (day - 1), GRIN * 40) for day in range(1, 9)]
 
+# One-off days: a Sunday, a name of the law's, each end of the calendar, and lines that start as
+# one and are none (they mark nothing).
+ONE_OFF_LINES = [
+    "2026/05/10  a Sunday",
+    "2026/05/13 *こどもの日",
+    "0100/01/01  first",
+    "9999/12/31  last",
+    "2027/5/6  x",
+    "2026/02/30  x",
+    "0099/01/01  x",
+]
+ONE_OFF_DAYS = {
+    "100": [("0100-01-01", "first")],
+    "2026:2027": [("2026-05-10", "a Sunday"), ("2026-05-13", "こどもの日")],
+    "9999": [("9999-12-31", "last")],
+}
+
 
 def run(*arguments, env=None):
     home = SETTINGS.name
@@ -167,6 +184,22 @@ class FormatsAgreeWithTsv(unittest.TestCase):
                 self.assertTrue(flags["2026-02-11"])   # the law and the file
                 self.assertFalse(flags["2026-01-05"])  # the file alone
                 self.assertFalse(flags["2026-03-02"])
+
+    def test_one_off_days_in_every_format_are_their_years_alone_and_not_national(self):
+        one_off = os.path.join(self.folder.name, "one-off.txt")
+        with open(one_off, "w", encoding="utf-8") as file:
+            file.write("\n".join(ONE_OFF_LINES) + "\n")
+        for table in ("table", "law"):
+            for years, expected in ONE_OFF_DAYS.items():
+                with self.subTest(table=table, years=years):
+                    arguments = ["--national", table, "--holidays", one_off,
+                                 "--print-holidays", years, "--format"]
+                    self.assertEqual(tsv_days(run(*arguments, "tsv")), expected)
+                    for read in (csv_days, json_days):
+                        days, national = read(run(*arguments, read.__name__[:-5]))
+                        self.assertEqual(days, expected)
+                        self.assertEqual(national, [False] * len(expected))
+                    self.assertEqual(ics_days(run(*arguments, "ics"))[0], expected)
 
     def test_uids_are_unique_and_the_same_in_every_run_and_under_every_names(self):
         arguments = ["--national", "law", "--print-holidays", "1948:2150", "--format", "ics"]

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the README's sh blocks as a reader copies them, each in a scratch folder of its own that
-# holds the picture they name, with the built programs first on PATH; every block must succeed.
+# holds the pictures they name, with the built programs first on PATH; every block must succeed.
 # A block whose fence reads "```sh not-run" needs more than calsheet-render (the build scripts,
 # the window, apt) and is skipped.
 # Usage: readme_examples.sh README BIN_FOLDER PICTURE
@@ -23,9 +23,10 @@ blocks=("$folder"/block-*.sh)
 for block in "${blocks[@]}"; do
   mkdir "${block%.sh}"
   cp "$picture" "${block%.sh}/photo.jpg"
+  cp "$picture" "${block%.sh}/wallpaper.jpg"
   (cd "${block%.sh}" && run_example "$block" "$readme" "$bin")
 done
 # What the blocks say they make.
 cd "$folder"
 ls ./*/march.png ./*/year-2027.png ./*/sheets/2025-01.png ./*/sheets/2025-12.png \
-  ./*/japan-holidays.ics ./*/japan-holidays-2026.ics >/dev/null
+  ./*/wallpaper-calendar.png ./*/japan-holidays.ics ./*/japan-holidays-2026.ics >/dev/null

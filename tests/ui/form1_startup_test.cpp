@@ -93,12 +93,15 @@ class Form1StartupTest : public QObject {
     QVERIFY(form.Check2->isChecked());
     QVERIFY(!form.Check3->isChecked());
     QVERIFY(!form.Check4->isChecked());
-    for (TextBox* box : {form.Text3, form.Text4, form.Text5}) QVERIFY(box->text().isEmpty());
+    for (TextBox* box : {form.Text3, form.Text4, form.Text5, form.Text6}) {
+      QVERIFY(box->text().isEmpty());
+    }
     QCOMPARE(form.Text1->TypingLimit(), 4);
     QCOMPARE(form.Text2->TypingLimit(), 2);
     QCOMPARE(form.Text3->TypingLimit(), 2);
     QCOMPARE(form.Text4->TypingLimit(), 2);
     QCOMPARE(form.Text5->TypingLimit(), 0);
+    QCOMPARE(form.Text6->TypingLimit(), 4);
   }
 
   void pictureShowsTheMonthOnTheWindowColour() {
@@ -176,6 +179,8 @@ class Form1StartupTest : public QObject {
     row("Text3", "Frame1", {}, {8, 16, 25, 18});
     row("Text4", "Frame1", {}, {72, 16, 25, 18});
     row("Text5", "Frame1", {}, {8, 56, 121, 18});
+    // The one-off day's year, in the room right of the button.
+    row("Text6", "Frame1", {}, {75, 84, 33, 18});
     // Labels that size themselves to their caption keep only their place.
     row("Label1(0)", "Form1", u"年(&Y)"_qs, {48, 8, 0, 0});
     row("Label1(1)", "Form1", u"月(&M)"_qs, {40, 32, 0, 0});
@@ -183,6 +188,7 @@ class Form1StartupTest : public QObject {
     row("Label1(2)", "Frame1", u"月(&T)"_qs, {40, 16, 0, 0});
     row("Label1(4)", "Frame1", u"C&omment"_qs, {8, 40, 0, 0});
     row("Label1(3)", "Frame1", u"日(&N)"_qs, {104, 16, 0, 0});
+    row("Label1(7)", "Frame1", u"年(&R)"_qs, {109, 87, 0, 0});
   }
   void controlsStandWhereTheLayoutPutsThem() {
     QFETCH(QString, name);
@@ -221,7 +227,8 @@ class Form1StartupTest : public QObject {
                             u"Check1"_qs,   u"Check2"_qs,   u"Check3"_qs,   u"Text1"_qs,
                             u"Text2"_qs,    u"Check4"_qs,   u"Command7"_qs, u"Command8"_qs,
                             u"List2"_qs,    u"Command5"_qs, u"List1"_qs,    u"Command6"_qs,
-                            u"Text3"_qs,    u"Text4"_qs,    u"Text5"_qs,    u"Picture1"_qs};
+                            u"Text3"_qs,    u"Text4"_qs,    u"Text5"_qs,    u"Text6"_qs,
+                            u"Picture1"_qs};
     QStringList walked;
     for (qsizetype step = 0; step < order.size(); ++step) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -240,6 +247,8 @@ class Form1StartupTest : public QObject {
                               << "Command7" << int(Qt::Key_Return);
     QTest::newRow("comment box") << "Text5"
                                  << "Command7" << int(Qt::Key_Return);
+    QTest::newRow("one-off year box") << "Text6"
+                                      << "Command7" << int(Qt::Key_Return);
     QTest::newRow("check box") << "Check3"
                                << "Command7" << int(Qt::Key_Return);
     QTest::newRow("list") << "List1"
@@ -317,6 +326,7 @@ class Form1StartupTest : public QObject {
     QTest::newRow("月(&T)") << int(Qt::Key_T) << "Text3";
     QTest::newRow("C&omment") << int(Qt::Key_O) << "Text5";
     QTest::newRow("&Holiday") << int(Qt::Key_H) << "List1";
+    QTest::newRow("年(&R)") << int(Qt::Key_R) << "Text6";
   }
   void accessKeysReachTheirControls() {
     QFETCH(int, key);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
+#include <utility>
+#include <vector>
 
 #include "form_test_support.h"
 #include "tests/support/form_input.h"
@@ -22,6 +24,12 @@ QStringList National() {
   for (const std::u16string_view entry : NationalHolidayTable) items.append(Q(entry));
   items.sort();  // ASCII keys: Qt's code-unit order is the ordinal order here
   return items;
+}
+
+std::vector<HolidayEntry> With(std::vector<HolidayEntry> entries,
+                               const std::vector<HolidayEntry>& more) {
+  entries.insert(entries.end(), more.begin(), more.end());
+  return entries;
 }
 
 void Select(SortedListBox& list, const QStringList& texts) {
@@ -162,6 +170,65 @@ class HolidayPanelTest : public QObject {
     Form1 form(March2001);
     Custom(form, month, day, u"x"_qs);
     QCOMPARE(Items(*form.List1), National());
+  }
+
+  // With a year the entry is that year's alone, in the list's own order among the others, greyed
+  // where its date is none, and deleted as any other; an empty year box adds the day of every
+  // year, and a year that is no whole number from 100 to 9999 adds nothing.
+  void oneOffDaysAreInsertedSortedGreyedAndDeleted() {
+    Form1 form(March2001);
+    QStringList expected = National();
+    const auto insert = [&form](const QString& year, const QString& month, const QString& day,
+                                const QString& comment) {
+      form.Text6->SetText(year.toStdU16String());
+      Custom(form, month, day, comment);
+    };
+    insert(u"2027"_qs, u"5"_qs, u"6"_qs, u"company"_qs);
+    insert(u"0100"_qs, u"01"_qs, u"01"_qs, u"first"_qs);
+    insert(u"9999"_qs, u"12"_qs, u"31"_qs, u"last"_qs);
+    insert(u"2027"_qs, u"02"_qs, u"30"_qs, u"never"_qs);
+    insert(u""_qs, u"05"_qs, u"06"_qs, u"every year"_qs);
+    // The same ten first characters: replaced.
+    insert(u"2027"_qs, u"05"_qs, u"06"_qs, u"company day"_qs);
+    for (const char* bad : {"99", "10000", "20.5", "abc", "-100"}) {
+      insert(QString::fromLatin1(bad), u"07"_qs, u"07"_qs, u"refused"_qs);
+    }
+    expected << u"2027/05/06  company day"_qs << u"0100/01/01  first"_qs
+             << u"9999/12/31  last"_qs << u"2027/02/30  never"_qs << u"05/06  every year"_qs;
+    expected.sort();
+    QCOMPARE(Items(*form.List1), expected);
+    // Year 100 sorts among the first January's entries, by the list's ordinal order.
+    QCOMPARE(expected.indexOf(u"0100/01/01  first"_qs),
+             expected.indexOf(u"01/2MO*成人の日"_qs) + 1);
+    QCOMPARE(form.Text6->text(), u"-100"_qs);
+
+    const auto item = [&form](const QString& text) {
+      return form.List1->findItems(text, Qt::MatchExactly).value(0);
+    };
+    QCOMPARE(item(u"2027/02/30  never"_qs)->toolTip(),
+             u"2027/02/30  never\nFebruary 2027 has no day 30"_qs);
+    QCOMPARE(item(u"2027/05/06  company day"_qs)->foreground().style(), Qt::NoBrush);
+
+    // Its own year's sheet alone marks the day (a Thursday, then a Saturday).
+    const std::vector<HolidayEntry> everyYear = With(NationalEntries(), {u"05/06  x"});
+    const std::vector<HolidayEntry> none = NationalEntries();
+    form.List1->item(expected.indexOf(u"05/06  every year"_qs))->setSelected(true);
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    for (const auto& [year, marked] : {std::pair{u"2027"_qs, true}, std::pair{u"2028"_qs, false}}) {
+      form.Text1->SetText(year.toStdU16String());
+      form.Text2->SetText(u"05");
+      QTest::mouseClick(form.Command4, Qt::LeftButton);
+      QCOMPARE(Shown(form), Expected(form.Canvas().BackgroundColour(), std::nullopt,
+                                     year.toStdU16String(), u"05", marked ? everyYear : none));
+    }
+
+    item(u"2027/05/06  company day"_qs)->setSelected(true);
+    item(u"9999/12/31  last"_qs)->setSelected(true);
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    expected.removeOne(u"2027/05/06  company day"_qs);
+    expected.removeOne(u"9999/12/31  last"_qs);
+    expected.removeOne(u"05/06  every year"_qs);
+    QCOMPARE(Items(*form.List1), expected);
   }
 
   void editsShowOnlyAtTheNextDrawing() {

@@ -76,6 +76,12 @@ class HolidaysDropTest : public QObject {
         << QByteArray("99/99 *\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\n07/3MO  third\n")
         << int(NationalTable::Law) << "Form1"
         << QStringList{u"07/3MO  third"_qs, u"99/99 *山の日"_qs};
+    QTest::newRow("one-off days, one named as the law's holiday")
+        << QByteArray("2001/03/20  this year\n2002/03/21 *\xE6\x98\xA5\xE5\x88\x86\xE3\x81\xAE"
+                      "\xE6\x97\xA5\n03/07  every year\n")
+        << int(NationalTable::Law) << "Form1"
+        << QStringList{u"03/07  every year"_qs, u"2001/03/20  this year"_qs,
+                       u"2002/03/21 *春分の日"_qs};
   }
   void holidaysFileLoadsAsCtrlODoes() {
     QFETCH(QByteArray, bytes);

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "calendar/holidays_file.h"
@@ -434,6 +435,50 @@ class HolidaysFileTest : public QObject {
       entries.append(Q(entry));
     }
     QCOMPARE(Sorted(entries), Sorted({u"12/31  z"_qs, u"01/02  a"_qs, u"07/3MO*海の日"_qs}));
+  }
+
+  // One-off days go out with Ctrl+S as the list shows them and come back with Ctrl+O, under the
+  // law with a name the law knows too, and draw their own year's sheet alone.
+  void oneOffDaysRoundTripThroughCtrlSAndCtrlO() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"one-off.txt"_qs);
+    Form1 editing(March2001, NationalTable::Law);
+    editing.show();
+    QVERIFY(QTest::qWaitForWindowActive(&editing));
+    for (const auto& [year, day, comment] :
+         {std::tuple{u"2027"_qs, u"06"_qs, u"company"_qs}, std::tuple{u"2027"_qs, u"09"_qs, u""_qs},
+          std::tuple{u"2026"_qs, u"07"_qs, u"last year's"_qs}}) {
+      editing.Text6->SetText(year.toStdU16String());
+      Custom(editing, u"05"_qs, day, comment);
+    }
+    ChosenPath chosen(path);
+    chosen.Into(editing);
+    QTest::keyClick(editing.Text6, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(SavedLines(path), Items(*editing.List1));
+    QVERIFY(SavedLines(path).contains(u"2027/05/09  "_qs));
+
+    WriteFile(path, FileBytes(path) + "2027/05/10 *\xE3\x81\x93\xE3\x81\xA9\xE3\x82\x82\xE3\x81\xAE"
+                                      "\xE6\x97\xA5\n");
+    Form1 loading(March2001, NationalTable::Law);
+    loading.show();
+    QVERIFY(QTest::qWaitForWindowActive(&loading));
+    chosen.Into(loading);
+    MessageBoxes boxes;
+    QTest::keyClick(loading.List1, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(u'\n')));
+    QCOMPARE(Items(*loading.List1), Sorted(Items(*editing.List1) << u"2027/05/10 *こどもの日"_qs));
+
+    // 2027's one-offs mark as entries of every year would in 2027 (the 9th is a Sunday, not
+    // moved to the 10th, which is marked by its own); 2026's 7th is not marked.
+    std::vector<HolidayEntry> sameDays = SortedNationalEntries(NationalTable::Law);
+    for (const char16_t* entry : {u"05/06  a", u"05/10  b"}) sameDays.emplace_back(entry);
+    loading.Text1->SetText(u"2027");
+    loading.Text2->SetText(u"05");
+    loading.Command4_Click();
+    InitDigitFont();
+    SheetCanvas canvas(loading.Canvas().BackgroundColour());
+    DrawSheet(canvas, SheetOptions{}, u"2027", u"05", sameDays, NationalTable::Law);
+    QCOMPARE(Shown(loading), CanvasImage(canvas));
   }
 
   void shortcutsWorkWindowWide_data() {

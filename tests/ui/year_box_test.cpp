@@ -1,9 +1,10 @@
-// The year box shows four digits whole, under any font the desktop gives the window, with the
-// box's size as laid out.
+// The year boxes show four digits whole, under any font the desktop gives the window, with the
+// boxes' size as laid out.
 
 #include <QApplication>
 #include <QFont>
 #include <QtTest>
+#include <utility>
 
 #include "form_test_support.h"
 #include "ui/text_box.h"
@@ -34,14 +35,24 @@ class YearBoxTest : public QObject {
   void cleanup() { QApplication::setFont(defaultFont_); }
 
   void fourDigitsStayWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("year");
     QTest::addColumn<qreal>("larger");
-    for (const char* year : {"2026", "9999"}) {
-      QTest::newRow(year) << year << 0.0;
-      QTest::newRow(qPrintable(QStringLiteral("%1, 3 pt larger").arg(year))) << year << 3.0;
+    // The year box, and the year box of a one-off custom holiday.
+    for (const auto& [box, geometry] :
+         {std::pair{"Text1", QRect(8, 8, 33, 18)}, std::pair{"Text6", QRect(75, 84, 33, 18)}}) {
+      for (const char* year : {"2026", "9999"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(box, year)))
+            << box << geometry << year << 0.0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2, 3 pt larger").arg(box, year)))
+            << box << geometry << year << 3.0;
+      }
     }
   }
   void fourDigitsStayWhole() {
+    QFETCH(QString, box);
+    QFETCH(QRect, geometry);
     QFETCH(QString, year);
     QFETCH(qreal, larger);
     QFont windowFont = defaultFont_;
@@ -51,21 +62,23 @@ class YearBoxTest : public QObject {
     QApplication::setFont(windowFont);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    TextBox& box = *form.Text1;
-    box.SetText(year.toStdU16String());
+    TextBox& yearBox = *form.findChild<TextBox*>(box);
+    yearBox.SetText(year.toStdU16String());
 
-    QCOMPARE(box.geometry(), QRect(8, 8, 33, 18));
-    QVERIFY2(!ScrollsAtEnd(box), qPrintable(box.font().toString()));
+    QCOMPARE(yearBox.geometry(), geometry);
+    QVERIFY2(!ScrollsAtEnd(yearBox), qPrintable(yearBox.font().toString()));
+    // Both boxes are as wide and hold four digits: one font for both.
+    QCOMPARE(yearBox.font(), form.Text1->font());
 
     // The window's font where it fits, else the largest size that does.
-    const qreal fitted = box.font().pointSizeF();
-    QCOMPARE(box.font().family(), form.font().family());
+    const qreal fitted = yearBox.font().pointSizeF();
+    QCOMPARE(yearBox.font().family(), form.font().family());
     QVERIFY(fitted <= windowFont.pointSizeF());
     if (fitted < windowFont.pointSizeF()) {
-      QFont oneStepLarger = box.font();
+      QFont oneStepLarger = yearBox.font();
       oneStepLarger.setPointSizeF(fitted + 0.5);
-      box.setFont(oneStepLarger);
-      QVERIFY2(ScrollsAtEnd(box), qPrintable(oneStepLarger.toString()));
+      yearBox.setFont(oneStepLarger);
+      QVERIFY2(ScrollsAtEnd(yearBox), qPrintable(oneStepLarger.toString()));
     }
   }
 
