@@ -45,8 +45,8 @@ void BM_DrawSheetAndDescribeIt(benchmark::State& state) {
   DrawingMemory memory;
   const std::u16string month = MonthText(state.range(0));
   for (auto _ : state) {
-    const auto caption = ResetAndDrawSheet(canvas, std::nullopt, SheetOptions{}, u"2026", month,
-                                           holidays, memory);
+    const auto caption =
+        ResetAndDrawSheet(canvas, std::nullopt, SheetOptions{}, u"2026", month, holidays, memory);
     auto text = SheetDescription(*caption, entries, table, false);
     benchmark::DoNotOptimize(text.data());
     benchmark::DoNotOptimize(canvas.AllPixels().data());

@@ -38,7 +38,9 @@ namespace {
 class MonthLister {
  public:
   MonthLister(std::span<const HolidayEntry> entries, NationalTable table, HolidayNames names)
-      : entries_(entries), holidays_(ReadHolidayFields(entries, table)), names_(names),
+      : entries_(entries),
+        holidays_(ReadHolidayFields(entries, table)),
+        names_(names),
         tableRow_(entries.size()) {
     // Under the built-in table an entry is the table's own when it equals one of the table's rows.
     if (table == NationalTable::Table) {

@@ -48,8 +48,8 @@ bool ForEachListedHolidayOfMonth(std::span<const HolidayEntry> entries, National
                                  HolidayNames names = HolidayNames::Law);
 
 // A name with every character that would break a line or a column of a listing (C0 and C1
-// controls, DEL, the line and paragraph separators) made a blank. Only listings clean names: the sheets mark the
-// same days whatever the names hold.
+// controls, DEL, the line and paragraph separators) made a blank. Only listings clean names: the
+// sheets mark the same days whatever the names hold.
 std::u16string CleanedName(std::u16string_view name);
 
 }  // namespace calsheet

@@ -149,7 +149,8 @@ TEST(HolidayListing, AOneOffDayIsListedOnItsDateOfItsYearAlone) {
       SCOPED_TRACE(testing::Show(row.entry) +
                    (table == NationalTable::Law ? " under law" : " under table"));
       std::vector<std::string> listed;
-      for (const ListedHoliday& day : Listed({HolidayEntry(row.entry)}, table, row.first, row.last)) {
+      for (const ListedHoliday& day :
+           Listed({HolidayEntry(row.entry)}, table, row.first, row.last)) {
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
         std::string text = date;

@@ -81,7 +81,8 @@ class AccessibilityTest : public CalsheetWindowTest {
     const auto heard = [&] {
       const std::vector<std::string> events = Lines(Announced().substr(before));
       const auto some = [&](const std::string& kind) {
-        return std::ranges::any_of(events, [&](const std::string& e) { return e.starts_with(kind); });
+        return std::ranges::any_of(events,
+                                   [&](const std::string& e) { return e.starts_with(kind); });
       };
       return some("name\t") && some("description\t");
     };
@@ -102,15 +103,16 @@ class AccessibilityTest : public CalsheetWindowTest {
         const std::vector<std::string> fields = Fields(line);
         reading.objects.push_back({fields[0], fields[1], fields[2], fields[3]});
       }
-      return result.Succeeded() && reading.Image() != nullptr;
+      return result.Succeeded() && !reading.objects.empty();
     });
-    if (reading.Image() == nullptr) throw HarnessError("the window is not on the accessibility bus");
+    if (reading.objects.empty()) throw HarnessError("the window is not on the accessibility bus");
     return reading;
   }
 
   // The picture's name and description as read, and as announced when the keys changed them.
   void ExpectPicture(const Reading& reading, const std::string& name,
                      const std::string& description, bool announced = true) {
+    ASSERT_NE(reading.Image(), nullptr) << "no image in the window";
     EXPECT_EQ(reading.Image()->name, name);
     EXPECT_EQ(reading.Image()->description, description);
     if (!announced) return;
@@ -195,6 +197,7 @@ TEST_F(AccessibilityTest, ReadsEveryControlByItsOwnNameAndRole) {
   for (const Seen& object : reading.objects) paths[object.role + " " + object.name] = object.path;
   EXPECT_TRUE(paths["panel Custom Holiday"].starts_with(paths["panel Holiday Setting"] + "."));
   EXPECT_TRUE(paths["text Comment"].starts_with(paths["panel Custom Holiday"] + "."));
+  ASSERT_NE(reading.Image(), nullptr) << "no image in the window";
   EXPECT_TRUE(reading.Image()->description.starts_with(startCaption_ + ": "))
       << reading.Image()->description;
 }
