@@ -3,9 +3,9 @@
 # holds the pictures they name, with the built programs first on PATH; every block must succeed.
 # A block whose fence reads "```sh not-run" needs more than calsheet-render (the build scripts,
 # the window, apt) and is skipped.
-# Usage: readme_examples.sh README BIN_FOLDER PICTURE
+# Usage: readme_examples.sh README BIN_FOLDER PHOTO WALLPAPER
 set -euo pipefail
-readme=$1 bin=$(realpath "$2") picture=$3
+readme=$1 bin=$(realpath "$2") photo=$3 wallpaper=$4
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/own_settings.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/run_example.sh"
@@ -22,8 +22,8 @@ blocks=("$folder"/block-*.sh)
 
 for block in "${blocks[@]}"; do
   mkdir "${block%.sh}"
-  cp "$picture" "${block%.sh}/photo.jpg"
-  cp "$picture" "${block%.sh}/wallpaper.jpg"
+  cp "$photo" "${block%.sh}/photo.jpg"
+  cp "$wallpaper" "${block%.sh}/wallpaper.jpg"
   (cd "${block%.sh}" && run_example "$block" "$readme" "$bin")
 done
 # What the blocks say they make.
