@@ -1,6 +1,7 @@
 #include "calendar/holiday_fields.h"
 
 #include <cmath>
+#include <utility>
 
 namespace calsheet {
 namespace {
@@ -12,9 +13,11 @@ std::int32_t WholeField(double value) {
 
 }  // namespace
 
-HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalTable table) {
+HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries, NationalTable table,
+                                std::shared_ptr<const law::OfficialList> officialList) {
   HolidayFields fields;
   fields.table = table;
+  if (table == NationalTable::Law) fields.officialList = std::move(officialList);
   const std::span<const HolidayRule> rules = RulesOf(table);
   fields.entries.reserve(entries.size());
   for (std::size_t position = 0; position < entries.size(); ++position) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -33,12 +34,15 @@ struct HolidayFields {
   // the law, whose items are `lawItems`.
   std::vector<EntryFields> entries;
   law::ItemSet lawItems;
+  // Under the law's table, the government's published list for the years it covers.
+  std::shared_ptr<const law::OfficialList> officialList;
   // Some entry's rule reads the equinox days; the equinox module is then asked at every
   // resolution, whatever the month, since the days it stores decide later years' answers.
   bool needsEquinoxes = false;
 };
 
 HolidayFields ReadHolidayFields(std::span<const HolidayEntry> entries,
-                                NationalTable table = NationalTable::Table);
+                                NationalTable table = NationalTable::Table,
+                                std::shared_ptr<const law::OfficialList> officialList = nullptr);
 
 }  // namespace calsheet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "calendar/holiday_fields.h"
 #include "calendar/holiday_marks.h"
@@ -37,9 +38,10 @@ namespace {
 // Lists a month's marked days at a time, the entries read once for all the months asked.
 class MonthLister {
  public:
-  MonthLister(std::span<const HolidayEntry> entries, NationalTable table, HolidayNames names)
+  MonthLister(std::span<const HolidayEntry> entries, NationalTable table, HolidayNames names,
+              std::shared_ptr<const law::OfficialList> officialList)
       : entries_(entries),
-        holidays_(ReadHolidayFields(entries, table)),
+        holidays_(ReadHolidayFields(entries, table, std::move(officialList))),
         names_(names),
         tableRow_(entries.size()) {
     // Under the built-in table an entry is the table's own when it equals one of the table's rows.
@@ -50,22 +52,25 @@ class MonthLister {
 
   // Before the first month of each year: each year's months are asked for in a row and never
   // again, so no year is kept past its own.
-  void StartYear() { memory_.lawYears = law::LawYears(holidays_.lawItems); }
+  void StartYear() { memory_.lawYears = law::LawYears(holidays_.lawItems, holidays_.officialList); }
 
   bool Month(std::int32_t year, std::int32_t month, const ListedHolidaySink& sink) {
     for (ListedHoliday& listed : days_) {
       listed.names.clear();
       listed.national = false;
+      listed.announced = false;
     }
     // The texts the sheet's boxes would hold, so that the listing follows the sheets exactly.
     MarkHolidays(
         holidays_, memory_, WholeNumberText(year, 4), WholeNumberText(month, 2),
         [&](std::int32_t day, const law::LawDay& lawDay) {
           ListedHoliday& listed = days_[static_cast<std::size_t>(day)];
-          listed.names.push_back(CleanedName(names_ == HolidayNames::Official
-                                                 ? law::OfficialName(year, month, day, lawDay.name)
-                                                 : lawDay.name));
+          const bool renamed =
+              names_ == HolidayNames::Official && lawDay.source != law::DaySource::Published;
+          listed.names.push_back(CleanedName(
+              renamed ? law::OfficialName(year, month, day, lawDay.name) : lawDay.name));
           listed.national = true;
+          listed.announced = lawDay.source != law::DaySource::Computed;
         },
         [&](std::int32_t day, const EntryFields& entry) {
           ListedHoliday& listed = days_[static_cast<std::size_t>(day)];
@@ -96,8 +101,9 @@ class MonthLister {
 
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
                           std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
-                          HolidayNames names) {
-  MonthLister lister(entries, table, names);
+                          HolidayNames names,
+                          std::shared_ptr<const law::OfficialList> officialList) {
+  MonthLister lister(entries, table, names, std::move(officialList));
   for (std::int32_t year = first; year <= last; ++year) {
     lister.StartYear();
     for (std::int32_t month = 1; month <= 12; ++month) {
@@ -109,8 +115,9 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
 
 bool ForEachListedHolidayOfMonth(std::span<const HolidayEntry> entries, NationalTable table,
                                  std::int32_t year, std::int32_t month,
-                                 const ListedHolidaySink& sink, HolidayNames names) {
-  MonthLister lister(entries, table, names);
+                                 const ListedHolidaySink& sink, HolidayNames names,
+                                 std::shared_ptr<const law::OfficialList> officialList) {
+  MonthLister lister(entries, table, names, std::move(officialList));
   lister.StartYear();
   return lister.Month(year, month, sink);
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "calendar/holiday_entry.h"
+#include "calendar/law_calendar.h"
 #include "calendar/national_table.h"
 
 namespace calsheet {
@@ -22,6 +24,9 @@ struct ListedHoliday {
   // Marked by the national table itself: under the law by the law (its holidays, substitute and
   // in-between days, one-off days), under the built-in table by an entry equal to one of its rows.
   bool national = false;
+  // Marked by the law in a year whose days are announced rather than worked out: a year of the
+  // published list in effect, or else one of the years the law was checked against.
+  bool announced = false;
 };
 
 // Gets each listed day; false stops the listing.
@@ -35,17 +40,20 @@ enum class HolidayNames { Law, Official };
 // year at a time so that a long range neither waits nor grows in memory. A day is listed where its
 // sheet marks it: a Sunday holiday on its Monday, even in the next month. The listing remembers
 // what a run of sheets over the same months would, from a fresh start: the equinox days it keeps
-// carry from year to year. False when the sink stopped it.
+// carry from year to year. Under the law, `officialList` gives the days of the years it covers,
+// under its own names whatever `names` says. False when the sink stopped it.
 bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable table,
                           std::int32_t first, std::int32_t last, const ListedHolidaySink& sink,
-                          HolidayNames names = HolidayNames::Law);
+                          HolidayNames names = HolidayNames::Law,
+                          std::shared_ptr<const law::OfficialList> officialList = nullptr);
 
 // The marked days of one month's sheet (year in [100, 9999], month in [1, 12]) as a listing of
 // its year alone lists them, without working out the months before it.
 bool ForEachListedHolidayOfMonth(std::span<const HolidayEntry> entries, NationalTable table,
                                  std::int32_t year, std::int32_t month,
                                  const ListedHolidaySink& sink,
-                                 HolidayNames names = HolidayNames::Law);
+                                 HolidayNames names = HolidayNames::Law,
+                                 std::shared_ptr<const law::OfficialList> officialList = nullptr);
 
 // A name with every character that would break a line or a column of a listing (C0 and C1
 // controls, DEL, the line and paragraph separators) made a blank. Only listings clean names: the

@@ -19,8 +19,9 @@ namespace calsheet {
 // it when the month equals the displayed month (the year is not compared). So only entries of the
 // displayed month, and the last day of the month before it (December's for January), can mark.
 // A one-off day marks its own date in its own year alone, a Sunday too. The law's days are its
-// own, substitutes included, and are not moved. The equinox days and the law's years come from
-// `memory`, and what is found for this month stays in it.
+// own, substitutes included, and are not moved; in a year that the published list in `holidays`
+// covers, they are the list's. The equinox days and the law's years come from `memory`, and what
+// is found for this month stays in it.
 template <typename MarkLaw, typename MarkEntry>
 void MarkHolidays(const HolidayFields& holidays, HolidayMemory& memory,
                   std::u16string_view yearText, std::u16string_view monthText, MarkLaw&& markLaw,
@@ -35,7 +36,8 @@ void MarkHolidays(const HolidayFields& holidays, HolidayMemory& memory,
   if (year.calendar == 0 || shownMonth == 0) return;
 
   if (holidays.table == NationalTable::Law) {
-    for (const law::LawDay& day : memory.LawDaysOf(year.calendar, holidays.lawItems)) {
+    for (const law::LawDay& day :
+         memory.LawDaysOf(year.calendar, holidays.lawItems, holidays.officialList)) {
       if (day.month == shownMonth) markLaw(std::int32_t{day.day}, day);
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "calendar/get_koyomi.h"
@@ -16,10 +17,13 @@ struct HolidayMemory {
   GetKoyomi::StoredDays equinoxes;
   law::LawYears lawYears;
 
-  // The law's holidays of `year` with `items` in effect; the years kept are forgotten when the
-  // items change.
-  std::span<const law::LawDay> LawDaysOf(std::int32_t year, law::ItemSet items) {
-    if (lawYears.Items() != items) lawYears = law::LawYears(items);
+  // The law's holidays of `year` with `items` in effect and `list` over it; the years kept are
+  // forgotten when either changes.
+  std::span<const law::LawDay> LawDaysOf(std::int32_t year, law::ItemSet items,
+                                         const std::shared_ptr<const law::OfficialList>& list) {
+    if (lawYears.Items() != items || lawYears.List() != list.get()) {
+      lawYears = law::LawYears(items, list);
+    }
     return lawYears.Of(year);
   }
 };

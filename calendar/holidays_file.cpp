@@ -1,42 +1,11 @@
 #include "calendar/holidays_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 
+#include "calendar/bounded_file.h"
 #include "calendar/quoted.h"
 
 namespace calsheet {
-namespace {
-
-std::variant<std::string, HolidaysProblem> FileBytes(const std::string& path) {
-  const auto failure = [&path](const char* what) {
-    return HolidaysProblem{std::string("cannot ") + what + " holidays file " + Quoted(path) + ": " +
-                           std::strerror(errno)};
-  };
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return failure("open");
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const HolidaysProblem problem = failure("read");
-      ::close(descriptor);
-      return problem;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(descriptor);
-  return bytes;
-}
-
-}  // namespace
 
 std::variant<HolidaysFile, HolidaysProblem> ReadHolidays(std::string_view bytes,
                                                          NationalTable table) {
@@ -65,8 +34,10 @@ std::variant<HolidaysFile, HolidaysProblem> ReadHolidays(std::string_view bytes,
 
 std::variant<HolidaysFile, HolidaysProblem> ReadHolidaysFile(const std::string& path,
                                                              NationalTable table) {
-  auto bytes = FileBytes(path);
-  if (auto* problem = std::get_if<HolidaysProblem>(&bytes)) return std::move(*problem);
+  auto bytes = ReadBoundedFile(path, "holidays file");
+  if (auto* problem = std::get_if<FileProblem>(&bytes)) {
+    return HolidaysProblem{std::move(problem->message)};
+  }
   auto read = ReadHolidays(std::get<std::string>(bytes), table);
   if (auto* problem = std::get_if<HolidaysProblem>(&read)) {
     problem->message = "holidays file " + Quoted(path) + " " + problem->message;

@@ -25,7 +25,8 @@ struct HolidaysFile {
 std::variant<HolidaysFile, HolidaysProblem> ReadHolidays(std::string_view bytes,
                                                          NationalTable table);
 
-// The same from a file, which the problem names.
+// The same from a file, read whole within TextFileBound (calendar/bounded_file.h), which the
+// problem names.
 std::variant<HolidaysFile, HolidaysProblem> ReadHolidaysFile(const std::string& path,
                                                              NationalTable table);
 

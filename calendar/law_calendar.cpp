@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "calendar/official_list.h"
+
 namespace calsheet::law {
 namespace {
 
@@ -17,8 +19,18 @@ std::optional<Item> ItemNamed(std::u16string_view name) {
   return std::nullopt;
 }
 
+std::vector<LawDay> LawDaysOfYear(std::int32_t year, ItemSet items, const OfficialList* list) {
+  if (list == nullptr || !list->Covers(year)) return HolidaysOfYear(year, items);
+  std::vector<LawDay> days;
+  for (const LawDay& day : list->DaysOf(year)) {
+    if (!day.item || items.test(ItemIndex(*day.item))) days.push_back(day);
+  }
+  return days;
+}
+
 LawYears::LawYears(LawYears&& other) noexcept
     : items_(other.items_),
+      list_(std::move(other.list_)),
       years_(std::move(other.years_)),
       latestYear_(std::exchange(other.latestYear_, 0)),
       latest_(std::exchange(other.latest_, {})) {
@@ -28,6 +40,7 @@ LawYears::LawYears(LawYears&& other) noexcept
 LawYears& LawYears::operator=(LawYears&& other) noexcept {
   if (this == &other) return *this;
   items_ = other.items_;
+  list_ = std::move(other.list_);
   years_ = std::move(other.years_);
   latestYear_ = std::exchange(other.latestYear_, 0);
   latest_ = std::exchange(other.latest_, {});
@@ -37,7 +50,8 @@ LawYears& LawYears::operator=(LawYears&& other) noexcept {
 
 std::span<const LawDay> LawYears::Find(std::int32_t year) {
   auto found = years_.find(year);
-  if (found == years_.end()) found = years_.emplace(year, HolidaysOfYear(year, items_)).first;
+  if (found == years_.end())
+    found = years_.emplace(year, LawDaysOfYear(year, items_, list_.get())).first;
   latestYear_ = year;
   latest_ = found->second;
   return latest_;

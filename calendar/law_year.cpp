@@ -114,13 +114,16 @@ std::vector<LawDay> HolidaysOfYear(std::int32_t year, ItemSet items) {
   days.insert(days.end(), rest.begin(), rest.end());
   std::ranges::sort(days, {}, &Holiday::date);
 
+  const DaySource source = year >= FirstCheckedYear && year <= LastCheckedYear
+                               ? DaySource::Checked
+                               : DaySource::Computed;
   std::vector<LawDay> result;
   result.reserve(days.size());
   for (const Holiday& day : days) {
     // A substitute for a late-December Sunday would fall in the next year; none does today.
     if (YearOf(day.date) != year) continue;
     result.push_back({static_cast<std::int8_t>(MonthOf(day.date)),
-                      static_cast<std::int8_t>(DayOf(day.date)), day.name, day.item});
+                      static_cast<std::int8_t>(DayOf(day.date)), day.name, day.item, source});
   }
   return result;
 }

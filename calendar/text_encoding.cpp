@@ -1,5 +1,7 @@
 #include "calendar/text_encoding.h"
 
+#include <iconv.h>
+
 namespace calsheet {
 namespace {
 
@@ -34,6 +36,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
 }
 
 }  // namespace
+
+std::optional<std::u16string> Cp932ToUtf16(std::string_view bytes) {
+  const iconv_t converter = ::iconv_open("UTF-16LE", "CP932");
+  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string wide(bytes.size() * 2 + 2, '\0');  // no CP932 byte makes more than one unit
+  char* in = const_cast<char*>(bytes.data());
+  std::size_t inLeft = bytes.size();
+  char* out = wide.data();
+  std::size_t outLeft = wide.size();
+  const std::size_t done = ::iconv(converter, &in, &inLeft, &out, &outLeft);
+  ::iconv_close(converter);
+  if (done == static_cast<std::size_t>(-1) || inLeft != 0) return std::nullopt;
+  const std::size_t length = (wide.size() - outLeft) / 2;
+  std::u16string text(length, u'\0');
+  for (std::size_t i = 0; i < length; ++i) {
+    text[i] = static_cast<char16_t>(static_cast<unsigned char>(wide[2 * i]) |
+                                    (static_cast<unsigned char>(wide[2 * i + 1]) << 8));
+  }
+  return text;
+}
 
 std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string out;

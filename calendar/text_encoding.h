@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,8 @@ namespace calsheet {
 std::u16string Utf8ToUtf16(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
+// Shift_JIS as Windows writes it (iconv's CP932: 0x5C is the backslash, the NEC and IBM rows are
+// known); none when some sequence is not CP932.
+std::optional<std::u16string> Cp932ToUtf16(std::string_view bytes);
 
 }  // namespace calsheet

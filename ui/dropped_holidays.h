@@ -9,4 +9,8 @@ namespace calsheet {
 // asked about, or refused with a message. False for any other file, which the drag refuses.
 bool IsHolidaysText(const QString& path);
 
+// Whether a dropped file is the government's published list of national holidays, by its header
+// line or, saved again without it, by every line being Y/M/D,NAME.
+bool IsOfficialList(const QString& path);
+
 }  // namespace calsheet

@@ -24,11 +24,13 @@
 namespace calsheet {
 
 Form1::Form1(DateSource today, NationalTable national,
-             std::optional<std::vector<HolidayEntry>> holidays, QWidget* parent)
+             std::optional<std::vector<HolidayEntry>> holidays,
+             std::shared_ptr<const law::OfficialList> officialList, QWidget* parent)
     : QWidget(parent),
       today_(today),
       national_(national),
       startHolidays_(std::move(holidays)),
+      officialList_(std::move(officialList)),
       canvas_(WindowBackgroundColour(palette())) {
   BuildControls();
   ConnectHandlers();
@@ -94,7 +96,7 @@ const HolidayFields& Form1::HolidaysInEffect() {
     for (std::size_t index = 0; index < List1->Count(); ++index) {
       entries.push_back(List1->ItemAt(index));
     }
-    holidays_ = ReadHolidayFields(entries, national_);
+    holidays_ = ReadHolidayFields(entries, national_, officialList_);
     holidaysRevision_ = List1->Revision();
     holidaysRead_ = true;
   }

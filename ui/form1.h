@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -39,9 +40,11 @@ class Form1 final : public QWidget {
 
   // `today` is read once, by Form_Load, before the window is first shown. `national` decides the
   // entries both lists start with and how entries are read; `holidays`, when given, the entries
-  // List1 starts with in place of the national ones.
+  // List1 starts with in place of the national ones; `officialList`, under the law, the
+  // government's published list that gives the days of the years it covers.
   explicit Form1(DateSource today = Today, NationalTable national = NationalTable::Table,
                  std::optional<std::vector<HolidayEntry>> holidays = std::nullopt,
+                 std::shared_ptr<const law::OfficialList> officialList = nullptr,
                  QWidget* parent = nullptr);
 
   void Form_Load();
@@ -69,6 +72,10 @@ class Form1 final : public QWidget {
   void SaveHolidays();
   void LoadHolidays();
   bool LoadHolidaysFile(const QString& path);
+  // A dropped published list: asks whether to use it from now on and, on Yes, draws with it under
+  // the law, switching to the law when the built-in table was in effect. A list with no valid
+  // line is refused in a message box, with the lines left out. True when the list was taken.
+  bool OfferOfficialList(const QString& path);
   // What a load does with the entries it read, for entries that arrive in other ways too: they
   // replace List1's, blank lines left out, and show at the next drawing.
   void TakeHolidays(std::span<const HolidayEntry> entries);
@@ -79,6 +86,7 @@ class Form1 final : public QWidget {
 
   const SheetCanvas& Canvas() const { return canvas_; }
   NationalTable National() const { return national_; }
+  const std::shared_ptr<const law::OfficialList>& OfficialList() const { return officialList_; }
 
   CanvasView* Picture1 = nullptr;
   BackgroundBox* Picture2 = nullptr;
@@ -118,6 +126,9 @@ class Form1 final : public QWidget {
   void ConnectHandlers();
   void AddHolidaysFileActions();
   void GreyEntriesThatMarkNoDay();
+  // The law's national entries in List2 and entries read under the law from now on; List1
+  // follows when it held List2's entries.
+  void UseTheLaw();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();
   // List1's entries read into fields, again only after the list has changed.
@@ -127,6 +138,7 @@ class Form1 final : public QWidget {
   DateSource today_;
   NationalTable national_;
   std::optional<std::vector<HolidayEntry>> startHolidays_;
+  std::shared_ptr<const law::OfficialList> officialList_;
   // Where the last holidays file was saved or loaded: the dialogs start there.
   QString holidaysFolder_;
   SheetCanvas canvas_;

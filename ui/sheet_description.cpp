@@ -1,6 +1,7 @@
 #include "ui/sheet_description.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "calendar/date_text.h"
 #include "calendar/holiday_listing.h"
@@ -39,20 +40,24 @@ std::u16string DaysOnWeekday(const MonthFrame& frame, unsigned weekday) {
 }  // namespace
 
 std::u16string SheetDescription(std::u16string_view caption, std::span<const HolidayEntry> entries,
-                                NationalTable table, bool saturdayRed) {
+                                NationalTable table, bool saturdayRed,
+                                std::shared_ptr<const law::OfficialList> officialList) {
   const std::int32_t year = Digits(caption.substr(0, 4));
   const std::int32_t month = Digits(caption.substr(5, 2));
 
   std::u16string holidays;
-  ForEachListedHolidayOfMonth(entries, table, year, month, [&](const ListedHoliday& day) {
-    holidays += holidays.empty() ? u" " : u", ";
-    holidays += Number(day.day);
-    for (std::size_t index = 0; index < day.names.size(); ++index) {
-      holidays += index == 0 ? u" " : u" / ";
-      holidays += day.names[index];
-    }
-    return true;
-  });
+  ForEachListedHolidayOfMonth(
+      entries, table, year, month,
+      [&](const ListedHoliday& day) {
+        holidays += holidays.empty() ? u" " : u", ";
+        holidays += Number(day.day);
+        for (std::size_t index = 0; index < day.names.size(); ++index) {
+          holidays += index == 0 ? u" " : u" / ";
+          holidays += day.names[index];
+        }
+        return true;
+      },
+      HolidayNames::Law, std::move(officialList));
 
   const MonthFrame frame = MonthFrameOf(year, month);
   std::u16string text(caption);

@@ -94,7 +94,8 @@ void DescribeSheet(Form1& form, const std::optional<std::u16string>& caption) {
   }
   form.Picture1->setAccessibleName(name + u' ' + QString::fromStdU16String(*caption));
   form.Picture1->setAccessibleDescription(QString::fromStdU16String(
-      SheetDescription(*caption, entries, form.National(), form.Check4->isChecked())));
+      SheetDescription(*caption, entries, form.National(), form.Check4->isChecked(),
+                       form.OfficialList())));
 }
 
 }  // namespace calsheet

@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
@@ -10,8 +11,8 @@
 #include <QMimeData>
 #include <QObject>
 #include <QSize>
-#include <QTimer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <optional>
@@ -27,11 +28,13 @@ namespace {
 
 constexpr QSize Wanted(SheetCanvas::Width, SheetCanvas::Height);
 
+// Regular files only: a FIFO or a device may never open (the drag would hang the window) or
+// never end.
 QStringList LocalFiles(const QMimeData& data) {
   QStringList files;
   if (!data.hasUrls()) return files;
   for (const QUrl& url : data.urls()) {
-    if (url.isLocalFile()) files.append(url.toLocalFile());
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) files.append(url.toLocalFile());
   }
   return files;
 }
@@ -64,14 +67,14 @@ std::optional<QImage> DroppedPicture(const QMimeData& data) {
   return ReadOfferedPicture(data, Wanted);
 }
 
-std::optional<QString> DroppedHolidaysText(const QMimeData& data) {
+std::optional<QString> DroppedFile(const QMimeData& data, bool (*is)(const QString&)) {
   for (const QString& path : LocalFiles(data)) {
-    if (IsHolidaysText(path)) return path;
+    if (is(path)) return path;
   }
   return std::nullopt;
 }
 
-enum class Dropped { Nothing, Picture, Holidays };
+enum class Dropped { Nothing, Picture, OfficialList, Holidays };
 
 class WindowDrops final : public QObject {
  public:
@@ -106,15 +109,17 @@ class WindowDrops final : public QObject {
   // read whole to decide.
   Dropped Decided(QEvent::Type type, const QMimeData& data) {
     if (type != QEvent::DragEnter && decidedFor_ == &data) return decided_;
-    decided_ = MayCarryPicture(data)                      ? Dropped::Picture
-               : DroppedHolidaysText(data).has_value() ? Dropped::Holidays
-                                                          : Dropped::Nothing;
+    decided_ = MayCarryPicture(data)                           ? Dropped::Picture
+               : DroppedFile(data, IsOfficialList).has_value() ? Dropped::OfficialList
+               : DroppedFile(data, IsHolidaysText).has_value() ? Dropped::Holidays
+                                                               : Dropped::Nothing;
     decidedFor_ = &data;
     return decided_;
   }
 
-  // A picture first, by its content, then a text file, which the window loads as Ctrl+O does.
-  // Read again at the drop, which is what the window takes.
+  // A picture first, by its content, then a published list of national holidays, then a text
+  // file, which the window loads as Ctrl+O does. Read again at the drop, which is what the window
+  // takes.
   bool Take(Dropped kind, const QMimeData& data) {
     decidedFor_ = nullptr;
     if (kind == Dropped::Nothing) return false;
@@ -124,13 +129,17 @@ class WindowDrops final : public QObject {
         return true;
       }
     }
-    const std::optional<QString> path = DroppedHolidaysText(data);
-    if (!path) return false;
     // After the drop is answered: the drag's source waits for that answer, and the load may ask
     // the user or name a problem in a box.
-    QTimer::singleShot(0, &window_, [window = &window_, file = *path] {
-      window->LoadHolidaysFile(file);
-    });
+    if (const auto list = DroppedFile(data, IsOfficialList)) {
+      QTimer::singleShot(0, &window_,
+                         [window = &window_, file = *list] { window->OfferOfficialList(file); });
+      return true;
+    }
+    const std::optional<QString> path = DroppedFile(data, IsHolidaysText);
+    if (!path) return false;
+    QTimer::singleShot(0, &window_,
+                       [window = &window_, file = *path] { window->LoadHolidaysFile(file); });
     return true;
   }
 

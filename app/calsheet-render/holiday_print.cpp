@@ -47,16 +47,17 @@ RunOutcome PrintHolidayDays(const PrintHolidays& request, options::StandardOutpu
     if (!stamp) return {ExitBadInput, problem};
     source.stampTime = *stamp;
   }
-  auto entries = RunEntries(request.holidaysPath, request.national);
+  auto entries = RunEntries(request.holidaysPath, request.national, request.officialListPath);
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }
   const auto writer = holiday_formats::MakeHolidayWriter(request.format, source);
+  RunHolidays& holidays = std::get<RunHolidays>(entries);
   if (out.Write(writer->Begin()) &&
       ForEachListedHoliday(
-          std::get<std::vector<HolidayEntry>>(entries), request.national, request.first,
-          request.last, [&](const ListedHoliday& day) { return out.Write(writer->Record(day)); },
-          request.names)) {
+          holidays.entries, request.national, request.first, request.last,
+          [&](const ListedHoliday& day) { return out.Write(writer->Record(day)); }, request.names,
+          std::move(holidays.officialList))) {
     out.Write(writer->End());
   }
   return {};

@@ -41,6 +41,7 @@ enum class Key {
   Onto,
   At,
   Margin,
+  OfficialList,
 };
 
 // What the tool does: draw sheets, print the national entries, or print the holiday days.
@@ -65,7 +66,7 @@ constexpr std::int32_t MaxCount = 12000;
 
 // A numeric option's row holds its limits: its check, its message and its help line come from
 // them.
-constexpr std::array<Row, 25> Options{{
+constexpr std::array<Row, 26> Options{{
     {{"--year", "TEXT", "the year box's text, exactly as typed (default: today's year)"},
      {Key::Year, Sheets}},
     {{"--month", "TEXT",
@@ -111,6 +112,10 @@ constexpr std::array<Row, 25> Options{{
       "the national holidays to start from: the built-in table (the default), or the "
       "holidays of the law in force in each year drawn since 1948"},
      {Key::National, AllUses}},
+    {{"--official-list", "FILE",
+      "with --national law, the government's published list of national holidays (CSV, "
+      "Y/M/D,NAME a line, CP932 or UTF-8) in place of the law for the years it lists"},
+     {Key::OfficialList, Sheets | HolidayListing}},
     {{"--holidays", "FILE",
       "UTF-8 text, one holiday entry per line, in place of the national holidays (an "
       "empty file means no holidays)"},
@@ -290,6 +295,9 @@ bool ApplyToListing(const Option& option, const Numbers& number, Given& given) {
     case Key::Holidays:
       given.request.holidaysPath = std::string(option.value);
       return true;
+    case Key::OfficialList:
+      given.request.officialListPath = std::string(option.value);
+      return true;
     case Key::Format:
       given.format = holiday_formats::ListingFormatNamed(Utf8ToUtf16(option.value)).value();
       return true;
@@ -432,9 +440,16 @@ std::optional<std::string> TakeOutput(std::string_view text, SheetRequest& reque
   return std::nullopt;
 }
 
+// The published list stands in for the law's own days, so it needs the law.
+std::optional<UsageError> OfficialListProblem(const SheetRequest& request) {
+  if (!request.officialListPath || request.national == NationalTable::Law) return std::nullopt;
+  return UsageError{"--official-list goes only with --national law"};
+}
+
 // The sheets asked for, once every option has had its say.
 Command SheetsOf(Given& given) {
   SheetRequest& request = given.request;
+  if (auto problem = OfficialListProblem(request)) return std::move(*problem);
   if (given.gap) {
     if (!request.pages) return UsageError{"--gap needs --tile"};
     request.pages->gap = *given.gap;
@@ -466,9 +481,14 @@ Command ListingOf(const Given& given) {
   if (given.names && national != NationalTable::Law) {
     return UsageError{"--names goes only with --national law"};
   }
-  return PrintHolidays{national,        given.request.holidaysPath,
-                       given.firstYear, given.lastYear,
-                       given.format,    given.names.value_or(HolidayNames::Law)};
+  if (auto problem = OfficialListProblem(given.request)) return std::move(*problem);
+  return PrintHolidays{national,
+                       given.request.holidaysPath,
+                       given.firstYear,
+                       given.lastYear,
+                       given.format,
+                       given.names.value_or(HolidayNames::Law),
+                       given.request.officialListPath};
 }
 
 }  // namespace
@@ -508,8 +528,8 @@ std::string UsageText() {
   return "Usage:\n"
          "  calsheet-render [OPTION...] -o OUTPUT\n"
          "  calsheet-render [--national TABLE] --print-national\n"
-         "  calsheet-render [--national TABLE] [--holidays FILE] --print-holidays YEARS\n"
-         "                  [--format FORMAT] [--names NAMES]\n"
+         "  calsheet-render [--national TABLE] [--official-list FILE] [--holidays FILE]\n"
+         "                  --print-holidays YEARS [--format FORMAT] [--names NAMES]\n"
          "  calsheet-render -h | --help | --version\n"
          "\n"
          "Draws the 101 x 96 calendar sheet of a month, as the calsheet window draws it,\n"

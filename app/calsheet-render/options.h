@@ -43,6 +43,7 @@ struct SheetRequest {
   std::optional<std::string> backgroundPath;
   Rgb backgroundColour = White;
   std::optional<std::string> holidaysPath;
+  std::optional<std::string> officialListPath;  // under the law only
   OutputPattern output;
   FileFormat format = FileFormat::Png;
   NationalTable national = NationalTable::Table;
@@ -75,6 +76,7 @@ struct PrintHolidays {
   std::int32_t last = 0;
   holiday_formats::ListingFormat format = holiday_formats::ListingFormat::Tsv;
   HolidayNames names = HolidayNames::Law;
+  std::optional<std::string> officialListPath;  // the bytes given; under the law only
 };
 
 using options::UsageError;

@@ -69,13 +69,14 @@ std::variant<OntoPicture, std::string> ReadOnto(const SheetRequest& request) {
 }  // namespace
 
 RunOutcome RenderSheets(const SheetRequest& request, Date today) {
-  auto entries = RunEntries(request.holidaysPath, request.national);
+  auto entries = RunEntries(request.holidaysPath, request.national, request.officialListPath);
   if (auto* problem = std::get_if<HolidaysProblem>(&entries)) {
     return {ExitBadInput, problem->message};
   }
   // Read once for the whole run.
+  RunHolidays& given = std::get<RunHolidays>(entries);
   const HolidayFields holidays =
-      ReadHolidayFields(std::get<std::vector<HolidayEntry>>(entries), request.national);
+      ReadHolidayFields(given.entries, request.national, std::move(given.officialList));
 
   BackgroundPicture background;
   if (request.backgroundPath) {

@@ -12,12 +12,16 @@ namespace {
 
 using options::OptionRow;
 
-enum class Key { Help, Version, National, Holidays };
+enum class Key { Help, Version, National, OfficialList, Holidays };
 
-constexpr std::array<OptionRow<Key>, 4> Options{{
+constexpr std::array<OptionRow<Key>, 5> Options{{
     {{"--national", "table|law",
       "start from the built-in holiday table (the default) or the law in force"},
      Key::National},
+    {{"--official-list", "FILE",
+      "with --national law, the government's published list of national holidays (CSV, "
+      "Y/M/D,NAME a line, CP932 or UTF-8) in place of the law for the years it lists"},
+     Key::OfficialList},
     {{"--holidays", "FILE",
       "start the holiday list with the entries of FILE, a holidays file as calsheet-render "
       "reads it, in place of the national holidays"},
@@ -50,10 +54,17 @@ Command Parse(std::span<const std::string_view> arguments) {
         // The reader has checked the value against the row's choices.
         window.national = NationalTableNamed(Utf8ToUtf16(option.value)).value();
         break;
+      case Key::OfficialList:
+        window.officialListPath = std::string(option.value);
+        break;
       case Key::Holidays:
         window.holidaysPath = std::string(option.value);
         break;
     }
+  }
+  // The published list stands in for the law's own days, so it needs the law.
+  if (window.officialListPath && window.national != NationalTable::Law) {
+    return UsageError{"--official-list goes only with --national law"};
   }
   return window;
 }
@@ -78,8 +89,8 @@ std::string UsageText() {
          "over a picture pasted from the clipboard and copies the sheet back.\n\n" +
          options::OptionsHelp<Key>(Options) +
          "\nExit status: 0 when the window is closed or the answer printed, 1 when printing\n"
-         "failed or no display could be opened, 2 for bad usage or a holidays file that\n"
-         "cannot be read.\n";
+         "failed or no display could be opened, 2 for bad usage or a holidays file or list\n"
+         "that cannot be read.\n";
 }
 
 std::optional<int> AnswerWithoutWindow(const Command& command) {

@@ -16,6 +16,8 @@ struct OpenWindow {
   NationalTable national = NationalTable::Table;
   // The holidays file whose entries the holiday list starts with, as given.
   std::optional<std::string> holidaysPath;
+  // The government's published list of national holidays, under the law only, as given.
+  std::optional<std::string> officialListPath;
 };
 struct ShowHelp {};
 struct ShowVersion {};

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QString>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/calsheet/window_process.h"
 #include "app/options/exit_status.h"
 #include "app/options/holidays_file.h"
+#include "app/options/official_list_file.h"
 #include "ui/clipboard_keeper.h"
 #include "ui/form1.h"
 #include "ui/holidays_findings_box.h"
@@ -30,6 +32,15 @@ int main(int argc, char* argv[]) {
     }
     holidays = std::move(std::get<calsheet::HolidaysFile>(read));
   }
+  std::shared_ptr<const calsheet::law::OfficialList> officialList;
+  if (const auto& path = window.officialListPath) {
+    auto read = calsheet::options::ReadOfficialListWithWarnings("calsheet", *path);
+    if (const auto* problem = std::get_if<calsheet::law::OfficialListProblem>(&read)) {
+      std::fprintf(stderr, "calsheet: %s\n", problem->message.c_str());
+      return calsheet::options::ExitBadInput;
+    }
+    officialList = std::move(std::get<std::shared_ptr<const calsheet::law::OfficialList>>(read));
+  }
 
   // The command waits here until the window has closed; a display that cannot be opened is
   // reported on the standard error that both processes share, and ends both with status 1.
@@ -47,7 +58,8 @@ int main(int argc, char* argv[]) {
   if (holidays && calsheet::OpenDespiteFindings(*window.holidaysPath, holidays->findings)) {
     entries = std::move(holidays->entries);
   }
-  calsheet::Form1 form(calsheet::Today, window.national, std::move(entries));
+  calsheet::Form1 form(calsheet::Today, window.national, std::move(entries),
+                       std::move(officialList));
   form.show();
   // The loop ends once a copied sheet is no longer needed (ui/clipboard_keeper.h); the clipboard
   // is given up by then, so that destroying the application object does not wait for a manager.

@@ -13,12 +13,12 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string CsvWriter::Begin() {
-  return "date,names,national\r\n";
+  return "date,names,national,announced\r\n";
 }
 
 std::string CsvWriter::Record(const ListedHoliday& day) {
   return DateText(day) + "," + CsvField(JoinedNames(day)) + "," +
-         (day.national ? "true" : "false") + "\r\n";
+         (day.national ? "true" : "false") + "," + (day.announced ? "true" : "false") + "\r\n";
 }
 
 }  // namespace calsheet::holiday_formats

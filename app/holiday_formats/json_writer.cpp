@@ -18,6 +18,7 @@ std::string JsonWriter::Record(const ListedHoliday& day) {
       {QStringLiteral("date"), QString::fromStdString(DateText(day))},
       {QStringLiteral("names"), names},
       {QStringLiteral("national"), day.national},
+      {QStringLiteral("announced"), day.announced},
   };
   const QByteArray text = QJsonDocument(record).toJson(QJsonDocument::Compact);
   const char* separator = wroteRecord_ ? ",\n" : "\n";

@@ -1,5 +1,6 @@
 // calsheet run as a process with no display to reach: what it answers before any window exists.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -173,6 +174,102 @@ TEST(CalsheetCommandLine, HolidaysFileNamesAreKeptAsBytes) {
   EXPECT_EQ(unread.err, "calsheet: cannot open holidays file \"" + std::string(folder) +
                             "/line\\x0Afeed\\xE9.txt\": No such file or directory\n");
   std::remove(path.c_str());
+  rmdir(folder);
+}
+
+// --official-list as calsheet-render takes it, read before a display is needed: only with the
+// law, its bad lines named under the name given (Latin-1 here), a list of no valid line refused.
+TEST(CalsheetCommandLine, TheOfficialListIsReadBeforeTheWindow) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string good = std::string(folder) + "/liste-f\xEAtes.csv";
+  const std::string none = std::string(folder) + "/none.csv";
+  for (const auto& [path, text] :
+       {std::pair{good, "2026/1/1,元日\n2026/2/30,x\n"}, std::pair{none, "2026-01-01,元日\n"}}) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text, file);
+    std::fclose(file);
+  }
+  const ProgramRun table = Start(CALSHEET_PATH, {"--official-list", good});
+  EXPECT_EQ(table.status, 2);
+  EXPECT_EQ(table.err.rfind("calsheet: --official-list goes only with --national law", 0), 0u)
+      << table.err;
+  const ProgramRun read = Start(CALSHEET_PATH, {"--national", "law", "--official-list", good});
+  EXPECT_EQ(read.status, 1) << read.err;  // read, then no display to open
+  EXPECT_EQ(read.err.rfind("calsheet: " + std::string(folder) +
+                               "/liste-f\\xEAtes.csv:2: no day 2026/2/30 in the years 100-9999\n",
+                           0),
+            0u)
+      << read.err;
+  const ProgramRun refused = Start(CALSHEET_PATH, {"--national", "law", "--official-list", none});
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "calsheet: " + none + ":1: not a line of the form Y/M/D,NAME\n" +
+                             "calsheet: official list \"" + none +
+                             "\" holds no line of the form Y/M/D,NAME\n");
+  std::remove(good.c_str());
+  std::remove(none.c_str());
+  rmdir(folder);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+  std::fclose(file);
+}
+
+// A holidays file past 16 MiB, or one that never ends, is refused by both programs with one line
+// naming it and the bound, before any display is looked for; a long one within it is read.
+TEST(CalsheetCommandLine, HolidaysFilesPastTheBoundAreRefusedByBothPrograms) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string large = std::string(folder) + "/large.txt";
+  WriteFile(large, std::string(17 << 20, '\n'));
+  // One line of 10 MB, named in its warning; the line before it marks a day.
+  const std::string longLine = std::string(folder) + "/long.txt";
+  WriteFile(longLine, "12/24  Eve\n02/30  " + std::string(10'000'000, 'x') + "\n");
+  const std::string fifo = std::string(folder) + "/endless";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+  struct Program {
+    const char* path;
+    const char* name;
+    std::vector<std::string> arguments;  // after --holidays FILE
+  };
+  for (const Program& p :
+       {Program{CALSHEET_PATH, "calsheet", {}},
+        Program{CALSHEET_RENDER_PATH, "calsheet-render", {"--print-holidays", "2026"}}}) {
+    const std::string name = p.name;
+    const auto holidays = [&p](const std::string& path) {
+      std::vector<std::string> given{"--holidays", path};
+      given.insert(given.end(), p.arguments.begin(), p.arguments.end());
+      return given;
+    };
+    for (const std::string& path : {std::string("/dev/zero"), large, fifo}) {
+      SCOPED_TRACE(name + " " + path);
+      // A writer that stops only when the reader has gone; the shell opens the FIFO, which
+      // waits for the reader, once it runs.
+      calsheet::test::Child writer;
+      if (path == fifo) writer = calsheet::test::Child({"/bin/sh", "-c", "exec /usr/bin/yes > " + fifo}, {});
+      const ProgramRun run = Start(p.path, holidays(path));
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, name + ": holidays file \"" + path + "\" is larger than 16 MiB\n");
+    }
+    SCOPED_TRACE(name + " " + longLine);
+    const ProgramRun run = Start(p.path, holidays(longLine));
+    const std::string warning = name + ": " + longLine + ":2: \"02/30  x";
+    EXPECT_EQ(run.err.rfind(warning, 0), 0u) << run.err.substr(0, 200);
+    EXPECT_NE(run.err.find("\": February has no day 30\n"), std::string::npos);
+    EXPECT_LT(run.err.size(), 400u);
+  }
+  // calsheet-render lists the day the file marks (calsheet goes on to find no display).
+  const ProgramRun listed =
+      Start(CALSHEET_RENDER_PATH, {"--holidays", longLine, "--print-holidays", "2026"});
+  EXPECT_EQ(listed.status, 0);
+  EXPECT_EQ(listed.out, "2026-12-24\tEve\n");
+  for (const std::string& path : {large, longLine, fifo}) std::remove(path.c_str());
   rmdir(folder);
 }
 

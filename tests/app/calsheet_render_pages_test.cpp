@@ -382,7 +382,7 @@ TEST_F(CalsheetRenderTest, PageOptionsDoNotGoWithTheListings) {
        "--print-national takes no other arguments but --national (not --scale)"},
       {{"--tile", "4x3", "--print-national"}, "(not --tile)"},
       {{"--print-holidays", "2026", "--tile", "4x3"},
-       "--print-holidays takes no other arguments but --national, --holidays"},
+       "--print-holidays takes no other arguments but --national, --official-list, --holidays"},
       {{"--print-holidays", "2026", "--tile", "4x3"}, "(not --tile)"},
       {{"--print-holidays", "2026", "--gap", "3"}, "(not --gap)"},
       {{"--print-holidays", "2026", "--scale", "1"}, "(not --scale)"},

@@ -26,6 +26,16 @@ TEST(Utf8ToUtf16, ConvertsValidText) {
   EXPECT_EQ(Utf8ToUtf16("a\0b"sv), u"a\0b"sv);
 }
 
+TEST(Cp932ToUtf16, ReadsWindowsShiftJis) {
+  EXPECT_EQ(Cp932ToUtf16("2026/1/1,\x8C\xB3\x93\xFA\r\n"), u"2026/1/1,元日\r\n");
+  // The backslash stays one (not a yen sign), the NEC row is known, 0x8160 is the full-width tilde.
+  EXPECT_EQ(Cp932ToUtf16("\x87\x40\x5C\x81\x60"), u"①\\～");
+  EXPECT_EQ(Cp932ToUtf16(""), u"");
+  for (const std::string_view bad : {"\x8C"sv, "a\x81"sv, "\xEF\xBB\xBF\xE5\x85\x83"sv}) {
+    EXPECT_FALSE(Cp932ToUtf16(bad).has_value());
+  }
+}
+
 struct BadUtf8Case {
   const char* name;
   friend void PrintTo(const BadUtf8Case& c, std::ostream* os) { *os << c.name; }

@@ -51,6 +51,17 @@ ONE_OFF_DAYS = {
 }
 
 
+OFFICIAL_LINES = [
+    "国民の祝日・休日月日,国民の祝日・休日名称",
+    "2026/1/1,元日",
+    "2026/8/10,山の日",
+    "2026/8/11,休日",
+    "2026/11/3,文化の日",
+    "2026/11/3,記念の日, with a comma",
+    "2028/7/21,特別の休日",
+]
+
+
 def run(*arguments, env=None):
     home = SETTINGS.name
     env = dict(env or os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
@@ -73,10 +84,11 @@ def csv_days(output):
     # Every record ends in CRLF, the last one too; the names hold no line end to be quoted.
     assert text.endswith("\r\n") and "\n" not in text.replace("\r\n", ""), "not CRLF lines"
     rows = list(csv.reader(io.StringIO(text, newline=""), strict=True))
-    assert rows[0] == ["date", "names", "national"], rows[0]
+    assert rows[0] == ["date", "names", "national", "announced"], rows[0]
     for row in rows[1:]:
-        assert len(row) == 3 and row[2] in ("true", "false"), row
-    return [(row[0], row[1]) for row in rows[1:]], [row[2] == "true" for row in rows[1:]]
+        assert len(row) == 4 and row[2] in ("true", "false") and row[3] in ("true", "false"), row
+    return ([(row[0], row[1]) for row in rows[1:]], [row[2] == "true" for row in rows[1:]],
+            [row[3] == "true" for row in rows[1:]])
 
 
 def json_days(output):
@@ -84,10 +96,11 @@ def json_days(output):
     assert "\\u" not in text, "non-ASCII escaped instead of written as UTF-8"
     records = json.loads(text)
     for record in records:
-        assert set(record) == {"date", "names", "national"}, record
+        assert set(record) == {"date", "names", "national", "announced"}, record
         assert isinstance(record["national"], bool) and isinstance(record["names"], list)
+        assert isinstance(record["announced"], bool)
     return ([(r["date"], "; ".join(r["names"])) for r in records],
-            [r["national"] for r in records])
+            [r["national"] for r in records], [r["announced"] for r in records])
 
 
 def ics_calendar(output):
@@ -129,6 +142,10 @@ class FormatsAgreeWithTsv(unittest.TestCase):
         with open(self.law_custom, "wb") as file:
             file.write(run("--national", "law", "--print-national"))
             file.write(("\n".join(CUSTOM_LINES) + "\n").encode("utf-8"))
+        # A published list of 2026 and 2028 in CP932: a day moved, a one-off, a day twice.
+        self.official = os.path.join(self.folder.name, "official.csv")
+        with open(self.official, "wb") as file:
+            file.write("\r\n".join(OFFICIAL_LINES + [""]).encode("cp932"))
 
     def tearDown(self):
         self.folder.cleanup()
@@ -138,6 +155,8 @@ class FormatsAgreeWithTsv(unittest.TestCase):
         yield ["--national", "law", "--holidays", self.law_custom, "--print-holidays", "2026:2027"]
         yield ["--national", "law", "--holidays", self.custom, "--print-holidays", "2026"]
         yield ["--holidays", self.custom, "--print-holidays", "2026"]
+        yield ["--national", "law", "--official-list", self.official, "--holidays", self.law_custom,
+               "--print-holidays", "2025:2029"]
         # Past the year 3000, where libical's own date type ends.
         yield ["--print-holidays", "2999:3002"]
 
@@ -178,12 +197,37 @@ class FormatsAgreeWithTsv(unittest.TestCase):
         arguments = ["--national", "law", "--holidays", self.law_custom, "--print-holidays", "2026"]
         for format_name, read in (("csv", csv_days), ("json", json_days)):
             with self.subTest(format=format_name):
-                days, national = read(run(*arguments, "--format", format_name))
+                days, national, _ = read(run(*arguments, "--format", format_name))
                 flags = dict((date, flag) for (date, _), flag in zip(days, national))
                 self.assertTrue(flags["2026-01-01"])   # the law alone
                 self.assertTrue(flags["2026-02-11"])   # the law and the file
                 self.assertFalse(flags["2026-01-05"])  # the file alone
                 self.assertFalse(flags["2026-03-02"])
+
+    def test_announced_tells_the_announced_years_from_the_computed(self):
+        def flags(*arguments):
+            listings = {}
+            for format_name, read in (("csv", csv_days), ("json", json_days)):
+                days, _, announced = read(run(*arguments, "--format", format_name))
+                listings[format_name] = dict((date, flag) for (date, _), flag in zip(days, announced))
+            self.assertEqual(listings["csv"], listings["json"])
+            return listings["csv"]
+
+        law = flags("--national", "law", "--holidays", self.law_custom, "--print-holidays",
+                    "2027:2028")
+        self.assertTrue(law["2027-01-01"])       # a checked year
+        self.assertFalse(law["2028-01-01"])      # worked out
+        self.assertFalse(law["2027-01-05"])      # a custom entry's alone
+        listed = flags("--national", "law", "--official-list", self.official, "--holidays",
+                       self.law_custom, "--print-holidays", "2028:2029")
+        self.assertTrue(listed["2028-07-21"])    # the list's year
+        self.assertNotIn("2028-01-01", listed)   # not on the list
+        self.assertFalse(listed["2028-01-05"])
+        self.assertFalse(listed["2029-01-01"])   # past the list, worked out
+        table = flags("--holidays", self.custom, "--print-holidays", "2026")
+        self.assertTrue(table)
+        self.assertFalse(any(table.values()))
+        self.assertFalse(any(flags("--print-holidays", "2026").values()))
 
     def test_one_off_days_in_every_format_are_their_years_alone_and_not_national(self):
         one_off = os.path.join(self.folder.name, "one-off.txt")
@@ -196,9 +240,10 @@ class FormatsAgreeWithTsv(unittest.TestCase):
                                  "--print-holidays", years, "--format"]
                     self.assertEqual(tsv_days(run(*arguments, "tsv")), expected)
                     for read in (csv_days, json_days):
-                        days, national = read(run(*arguments, read.__name__[:-5]))
+                        days, national, announced = read(run(*arguments, read.__name__[:-5]))
                         self.assertEqual(days, expected)
                         self.assertEqual(national, [False] * len(expected))
+                        self.assertEqual(announced, [False] * len(expected))
                     self.assertEqual(ics_days(run(*arguments, "ics"))[0], expected)
 
     def test_uids_are_unique_and_the_same_in_every_run_and_under_every_names(self):
@@ -252,8 +297,8 @@ class FormatsAgreeWithTsv(unittest.TestCase):
         empty = os.path.join(self.folder.name, "empty.txt")
         open(empty, "w").close()
         arguments = ["--holidays", empty, "--print-holidays", "2026", "--format"]
-        self.assertEqual(csv_days(run(*arguments, "csv")), ([], []))
-        self.assertEqual(json_days(run(*arguments, "json")), ([], []))
+        self.assertEqual(csv_days(run(*arguments, "csv")), ([], [], []))
+        self.assertEqual(json_days(run(*arguments, "json")), ([], [], []))
         self.assertEqual(ics_days(run(*arguments, "ics")), ([], []))
 
     def test_the_last_day_of_9999_lasts_a_day_without_an_end(self):

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <vector>
@@ -24,6 +25,7 @@ struct ReadDay {
   std::string date;
   std::string names;
   std::optional<bool> national;
+  std::optional<bool> announced;
   bool operator==(const ReadDay&) const = default;
 };
 
@@ -44,7 +46,7 @@ std::optional<std::vector<ReadDay>> ReadTsv(const std::string& bytes) {
     const std::string line = bytes.substr(start, end - start);
     const std::size_t tab = line.find('\t');
     if (tab == std::string::npos) return std::nullopt;
-    days.push_back({line.substr(0, tab), line.substr(tab + 1), std::nullopt});
+    days.push_back({line.substr(0, tab), line.substr(tab + 1), std::nullopt, std::nullopt});
     start = end + 1;
   }
   return days;
@@ -95,12 +97,14 @@ std::optional<std::vector<std::vector<std::string>>> CsvRecords(const std::strin
 std::optional<std::vector<ReadDay>> ReadCsv(const std::string& bytes) {
   const auto records = CsvRecords(bytes);
   if (!records || records->empty()) return std::nullopt;
-  if ((*records)[0] != std::vector<std::string>{"date", "names", "national"}) return std::nullopt;
+  const std::vector<std::string> header{"date", "names", "national", "announced"};
+  if ((*records)[0] != header) return std::nullopt;
+  const auto flag = [](const std::string& field) { return field == "true" || field == "false"; };
   std::vector<ReadDay> days;
   for (std::size_t i = 1; i < records->size(); ++i) {
     const std::vector<std::string>& r = (*records)[i];
-    if (r.size() != 3 || (r[2] != "true" && r[2] != "false")) return std::nullopt;
-    days.push_back({r[0], r[1], r[2] == "true"});
+    if (r.size() != 4 || !flag(r[2]) || !flag(r[3])) return std::nullopt;
+    days.push_back({r[0], r[1], r[2] == "true", r[3] == "true"});
   }
   return days;
 }
@@ -112,7 +116,10 @@ std::optional<std::vector<ReadDay>> ReadJson(const std::string& bytes) {
   std::vector<ReadDay> days;
   for (const QJsonValue& value : document.array()) {
     const QJsonObject record = value.toObject();
-    if (record.size() != 3 || !record.value(u"national").isBool()) return std::nullopt;
+    if (record.size() != 4 || !record.value(u"national").isBool() ||
+        !record.value(u"announced").isBool()) {
+      return std::nullopt;
+    }
     const QJsonArray array = record.value(u"names").toArray();
     std::string names;
     for (qsizetype i = 0; i < array.size(); ++i) {
@@ -121,12 +128,26 @@ std::optional<std::vector<ReadDay>> ReadJson(const std::string& bytes) {
       names += array[i].toString().toStdString();
     }
     days.push_back({record.value(u"date").toString().toStdString(), names,
-                    record.value(u"national").toBool()});
+                    record.value(u"national").toBool(), record.value(u"announced").toBool()});
   }
   return days;
 }
 
-std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTable table) {
+// Seconds since 1970 of a UTC date-time as libical reads it, worked back from its fields.
+std::optional<std::int64_t> SecondsOf(const icaltimetype& time) {
+  using namespace std::chrono;
+  if (time.is_date || !icaltime_is_utc(time)) return std::nullopt;
+  const year_month_day date{year{time.year}, month{static_cast<unsigned>(time.month)},
+                            day{static_cast<unsigned>(time.day)}};
+  if (!date.ok()) return std::nullopt;
+  return (sys_days{date} + hours{time.hour} + minutes{time.minute} + seconds{time.second})
+      .time_since_epoch()
+      .count();
+}
+
+std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes,
+                                            const holiday_formats::ListingSource& source) {
+  const NationalTable table = source.table;
   icalcomponent* calendar = icalparser_parse_string(bytes.c_str());
   if (calendar == nullptr) return std::nullopt;
   std::vector<ReadDay> days;
@@ -147,9 +168,10 @@ std::optional<std::vector<ReadDay>> ReadIcs(const std::string& bytes, NationalTa
     const std::string expectedUid = std::string(date, 4) + std::string(date + 5, 2) +
                                     std::string(date + 8, 2) + "-" +
                                     Utf16ToUtf8(NationalTableName(table)) + "@calsheet";
-    good = uids.insert(uid).second && uid == expectedUid;
+    good = uids.insert(uid).second && uid == expectedUid &&
+           SecondsOf(icalcomponent_get_dtstamp(event)) == source.stampTime;
     // A value of blanks alone is read as no value at all.
-    days.push_back({date, summary == nullptr ? "" : summary, std::nullopt});
+    days.push_back({date, summary == nullptr ? "" : summary, std::nullopt, std::nullopt});
   }
   icalcomponent_free(calendar);
   if (!good) return std::nullopt;
@@ -171,7 +193,8 @@ bool ReadsBackTheSame(ListingFormat format, std::span<const ListedHoliday> days,
       names.erase(names.find_last_not_of(' ') + 1);
     }
     expected.push_back({DateText(day), std::move(names),
-                        flagged ? std::optional<bool>(day.national) : std::nullopt});
+                        flagged ? std::optional<bool>(day.national) : std::nullopt,
+                        flagged ? std::optional<bool>(day.announced) : std::nullopt});
   }
   const std::string bytes = Written(format, days, source);
   std::optional<std::vector<ReadDay>> read;
@@ -186,7 +209,7 @@ bool ReadsBackTheSame(ListingFormat format, std::span<const ListedHoliday> days,
       read = ReadJson(bytes);
       break;
     case ListingFormat::Ics:
-      read = ReadIcs(bytes, source.table);
+      read = ReadIcs(bytes, source);
       break;
   }
   return read && *read == expected;

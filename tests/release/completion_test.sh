@@ -73,9 +73,9 @@ check "options that go with a sheet" "calsheet-render -o x.png " \
 check "a listing after a table" "calsheet-render --national law --print" \
   "--print-holidays --print-national"
 check "what goes with --print-holidays" "calsheet-render --print-holidays 2026 --" \
-  "--format --holidays --names --national"
+  "--format --holidays --names --national --official-list"
 check "what goes with --format" "calsheet-render --format ics --" \
-  "--format --holidays --names --national --print-holidays"
+  "--format --holidays --names --national --official-list --print-holidays"
 check "what goes with --print-national" "calsheet-render --print-national --" "--national"
 check "holidays files go with both" "calsheet-render --holidays h.txt --print" "--print-holidays"
 check "sheet options after a table" "calsheet-render --national=law --no-g" "--no-grid"

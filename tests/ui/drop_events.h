@@ -7,9 +7,21 @@
 #include <QMimeData>
 #include <QString>
 #include <QTemporaryDir>
+#include <QStringList>
+#include <QUrl>
 #include <QWidget>
+#include <memory>
 
 namespace calsheet::test {
+
+// Local files as a file manager drags them.
+inline std::unique_ptr<QMimeData> Files(const QStringList& paths) {
+  auto data = std::make_unique<QMimeData>();
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
+  data->setUrls(urls);
+  return data;
+}
 
 // A file of these bytes in the folder; its path.
 inline QString Write(const QTemporaryDir& folder, const QString& name, const QByteArray& bytes) {

@@ -3,6 +3,8 @@
 // a day; a picture stays a picture whatever its name, and a file that is no text is refused at
 // the drag and changes nothing.
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
@@ -23,14 +25,6 @@ using namespace calsheet;
 using namespace calsheet::test;
 
 namespace {
-
-std::unique_ptr<QMimeData> Files(const QStringList& paths) {
-  auto data = std::make_unique<QMimeData>();
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls.append(QUrl::fromLocalFile(path));
-  data->setUrls(urls);
-  return data;
-}
 
 // Every pixel differs from its neighbours.
 QImage Pattern(int width, int height) {
@@ -194,13 +188,20 @@ class HolidaysDropTest : public QObject {
     QTest::newRow("not UTF-8") << QByteArray("12/24  No\xEBl\n");
     QTest::newRow("a cut picture that reads as no text") << Encoded(Pattern(60, 60), "PNG").left(60);
     QTest::newRow("a folder") << QByteArray();
+    // Neither is read: the one never ends, the other would not even open without a writer.
+    QTest::newRow("/dev/zero") << QByteArray();
+    QTest::newRow("a FIFO") << QByteArray();
   }
   void whatIsNoTextIsRefusedAtTheDrag() {
     QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
-    const QString path = QTest::currentDataTag() == QByteArray("a folder")
-                             ? folder.path()
-                             : Write(folder, u"notes.txt"_qs, bytes);
+    const QByteArray tag = QTest::currentDataTag();
+    QString path = tag == "a folder" ? folder.path() : Write(folder, u"notes.txt"_qs, bytes);
+    if (tag == "/dev/zero") path = u"/dev/zero"_qs;
+    if (tag == "a FIFO") {
+      path = folder.filePath(u"fifo"_qs);
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
     Form1 form(March2001);
     const QStringList before = Items(*form.List1);
     const QImage shown = Shown(form);

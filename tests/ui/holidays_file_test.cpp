@@ -360,6 +360,10 @@ class HolidaysFileTest : public QObject {
                               << "cannot read";
     QTest::newRow("not UTF-8") << "latin-1"
                                << "is not UTF-8 text";
+    QTest::newRow("past the bound") << "17 MiB"
+                                    << "is larger than 16 MiB";
+    QTest::newRow("endless") << "/dev/zero"
+                             << "is larger than 16 MiB";
   }
   void failedLoadSaysWhyAndKeepsTheList() {
     QFETCH(QString, how);
@@ -368,6 +372,8 @@ class HolidaysFileTest : public QObject {
     QString path = folder.filePath(u"holidays.txt"_qs);
     if (how == u"folder"_qs) path = folder.path();
     if (how == u"latin-1"_qs) WriteFile(path, "12/24  No\xEBl\n");
+    if (how == u"17 MiB"_qs) WriteFile(path, QByteArray(17 << 20, '\n'));
+    if (how == u"/dev/zero"_qs) path = how;
     Form1 form(March2001);
     const QStringList before = Items(*form.List1);
     ChosenPath chosen(path);
