@@ -35,6 +35,7 @@ Form1::Form1(DateSource today, NationalTable national,
   BuildControls();
   ConnectHandlers();
   AddHolidaysFileActions();
+  AddNationalChoice();
   GreyEntriesThatMarkNoDay();
   Form_Load();
   startHolidays_.reset();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "calendar/date_service.h"
@@ -80,6 +81,13 @@ class Form1 final : public QWidget {
   // replace List1's, blank lines left out, and show at the next drawing.
   void TakeHolidays(std::span<const HolidayEntry> entries);
 
+  // The national list's context menu: List2 gets `table`'s entries and entries are read by it
+  // from now on. List1 follows when it held the old List2's entries; otherwise the user is asked
+  // whether to replace it (Replace, or Keep its entries). The choice is kept in SettingsFile.
+  void SwitchNational(NationalTable table);
+  // The settings file the choice is written to, as bytes; none keeps it for this session only.
+  std::optional<std::string> SettingsFile;
+
   // Where Ctrl+S saves and what Ctrl+O loads, asked in a file dialog; empty when the user
   // cancels. Tests put their own answer here.
   std::function<QString(HolidaysFileDialog)> ChooseHolidaysFile;
@@ -116,6 +124,8 @@ class Form1 final : public QWidget {
   std::array<QLabel*, 8> Label1{};
   QAction* SaveHolidaysAction = nullptr;
   QAction* LoadHolidaysAction = nullptr;
+  QAction* LawTableAction = nullptr;
+  QAction* BuiltInTableAction = nullptr;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -125,6 +135,8 @@ class Form1 final : public QWidget {
   void BuildControls();
   void ConnectHandlers();
   void AddHolidaysFileActions();
+  void AddNationalChoice();
+  void RememberNational();
   void GreyEntriesThatMarkNoDay();
   // The law's national entries in List2 and entries read under the law from now on; List1
   // follows when it held List2's entries.

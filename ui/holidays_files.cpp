@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -19,19 +18,13 @@
 #include "ui/holidays_file_dialog.h"
 #include "ui/holidays_findings_box.h"
 #include "ui/sorted_list_box.h"
+#include "ui/whole_file_write.h"
 
 namespace calsheet {
 namespace {
 
 QString Q(const std::string& utf8) {
   return QString::fromStdString(utf8);
-}
-
-std::vector<HolidayEntry> EntriesOf(const SortedListBox& list) {
-  std::vector<HolidayEntry> entries;
-  entries.reserve(list.Count());
-  for (std::size_t index = 0; index < list.Count(); ++index) entries.push_back(list.ItemAt(index));
-  return entries;
 }
 
 }  // namespace
@@ -70,32 +63,12 @@ void Form1::SaveHolidays() {
                            .arg(QDir::toNativeSeparators(path), reason));
   };
 
-  const auto text = HolidaysFileText(EntriesOf(*List1));
+  const auto text = HolidaysFileText(List1->Entries());
   if (const auto* problem = std::get_if<HolidaysProblem>(&text)) {
     failed(Q(problem->message));
     return;
   }
-  const std::string& bytes = std::get<std::string>(text);
-  // Written beside the file and renamed over it, so that a failure leaves the old file whole.
-  // Unbuffered: through a buffer, a write that stops short on a full disk or at a size limit
-  // leaves no error behind, and the commit would rename the cut file into place.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    failed(file.errorString());
-    return;
-  }
-  const auto size = static_cast<qint64>(bytes.size());
-  const qint64 written = file.write(bytes.data(), size);
-  if (written != size) {
-    const QString reason =
-        written >= 0 && file.error() == QFileDevice::NoError
-            ? QStringLiteral("only %1 of %2 bytes were written").arg(written).arg(size)
-            : file.errorString();
-    file.cancelWriting();
-    failed(reason);
-    return;
-  }
-  if (!file.commit()) failed(file.errorString());
+  if (const auto reason = WriteWholeFile(path, std::get<std::string>(text))) failed(*reason);
 }
 
 void Form1::LoadHolidays() {

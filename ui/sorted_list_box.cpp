@@ -85,4 +85,11 @@ std::size_t SortedListBox::SelectedCount() const {
   return static_cast<std::size_t>(selectedItems().size());
 }
 
+std::vector<HolidayEntry> SortedListBox::Entries() const {
+  std::vector<HolidayEntry> entries;
+  entries.reserve(Count());
+  for (std::size_t index = 0; index < Count(); ++index) entries.push_back(ItemAt(index));
+  return entries;
+}
+
 }  // namespace calsheet

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "calendar/holiday_list.h"
 
@@ -28,6 +29,7 @@ class SortedListBox final : public QListWidget, public HolidayList {
   void Clear();
   bool SelectedAt(std::size_t index) const;
   std::size_t SelectedCount() const;
+  std::vector<HolidayEntry> Entries() const;
 
   // Counts every change of the entries, however it was made, so that what is read from them can
   // be kept until they change.

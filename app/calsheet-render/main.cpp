@@ -9,6 +9,7 @@
 #include "app/calsheet-render/options.h"
 #include "app/calsheet-render/render_run.h"
 #include "app/calsheet-render/stop_cleanup.h"
+#include "app/calsheet-render/table_note.h"
 #include "app/options/program_answer.h"
 #include "app/options/standard_output.h"
 #include "calendar/national_table.h"
@@ -27,6 +28,10 @@ int Fail(int status, const std::string& message) {
   return status;
 }
 
+void Note(std::optional<std::int32_t> tableNoteYear) {
+  if (tableNoteYear) std::fprintf(stderr, "calsheet-render: %s\n", TableNote(*tableNoteYear).c_str());
+}
+
 // What the tool prints rather than draws; none for a sheet request.
 std::optional<int> PrintAnswer(const Command& command) {
   if (const auto* error = std::get_if<UsageError>(&command)) {
@@ -42,6 +47,9 @@ std::optional<int> PrintAnswer(const Command& command) {
   } else if (const auto* holidays = std::get_if<PrintHolidays>(&command)) {
     const RunOutcome outcome = PrintHolidayDays(*holidays, out, CALSHEET_VERSION);
     if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
+    const int status = out.Finish(Program);
+    if (status == ExitWritten) Note(TableNoteYear(*holidays));
+    return status;
   } else {
     return std::nullopt;
   }
@@ -65,7 +73,9 @@ int main(int argc, char** argv) {
   }
   InitDigitFont();
   CleanUpOnStop();
-  const RunOutcome outcome = RenderSheets(request, Today());
+  const Date today = Today();
+  const RunOutcome outcome = RenderSheets(request, today);
   if (outcome.exitStatus != ExitWritten) return Fail(outcome.exitStatus, outcome.message);
+  Note(TableNoteYear(request, today));
   return ExitWritten;
 }

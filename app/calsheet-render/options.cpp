@@ -291,6 +291,7 @@ bool ApplyToListing(const Option& option, const Numbers& number, Given& given) {
       return true;
     case Key::National:
       given.request.national = NationalTableNamed(Utf8ToUtf16(option.value)).value();
+      given.request.nationalChosen = true;
       return true;
     case Key::Holidays:
       given.request.holidaysPath = std::string(option.value);
@@ -483,6 +484,7 @@ Command ListingOf(const Given& given) {
   }
   if (auto problem = OfficialListProblem(given.request)) return std::move(*problem);
   return PrintHolidays{national,
+                       given.request.nationalChosen,
                        given.request.holidaysPath,
                        given.firstYear,
                        given.lastYear,
@@ -493,11 +495,14 @@ Command ListingOf(const Given& given) {
 
 }  // namespace
 
-Command ParseArguments(std::span<const std::string_view> arguments) {
+Command ParseArguments(std::span<const std::string_view> arguments,
+                       const options::Settings& settings) {
   auto read = options::ReadOptions<Meaning>(arguments, Options);
   if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
   const auto& options = std::get<std::vector<Option>>(read);
   Given given;
+  given.request.national = settings.national.value_or(NationalTable::Table);
+  given.request.nationalChosen = settings.national.has_value();
   if (auto answer = TakeUse(options, given.use)) return std::move(*answer);
   for (const Option& option : options) {
     if (auto error = Apply(option, given)) return std::move(*error);
@@ -508,7 +513,13 @@ Command ParseArguments(std::span<const std::string_view> arguments) {
 
 Command ParseArguments(int argc, const char* const* argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-  return ParseArguments(arguments);
+  Command command = ParseArguments(arguments);
+  // The help and the version answer without the file and its warnings; a usage error may come
+  // of the file (--names under a national = law line), so it is read for that too.
+  if (std::holds_alternative<ShowHelp>(command) || std::holds_alternative<ShowVersion>(command)) {
+    return command;
+  }
+  return ParseArguments(arguments, options::ReadSettingsFile("calsheet-render"));
 }
 
 std::size_t SheetRequest::FileCount() const {

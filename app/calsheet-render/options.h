@@ -11,6 +11,7 @@
 #include "app/calsheet-render/output_pattern.h"
 #include "app/holiday_formats/holiday_writer.h"
 #include "app/options/option_reader.h"
+#include "app/options/settings_file.h"
 #include "calendar/holiday_listing.h"
 #include "calendar/national_table.h"
 #include "render/month_sheet.h"
@@ -47,6 +48,8 @@ struct SheetRequest {
   OutputPattern output;
   FileFormat format = FileFormat::Png;
   NationalTable national = NationalTable::Table;
+  // Whether --national or the settings file chose the table, rather than the built-in default.
+  bool nationalChosen = false;
   // Options that were taken but change nothing, one line each for stderr.
   std::vector<std::string> warnings;
   std::int32_t scale = 1;  // every pixel of a file an N x N block
@@ -71,6 +74,7 @@ struct PrintNational {
 // The holiday days that the sheets of years first..last mark.
 struct PrintHolidays {
   NationalTable national = NationalTable::Table;
+  bool nationalChosen = false;  // as in SheetRequest
   std::optional<std::string> holidaysPath;  // the bytes given
   std::int32_t first = 0;
   std::int32_t last = 0;
@@ -84,8 +88,11 @@ using options::UsageError;
 using Command =
     std::variant<SheetRequest, ShowHelp, ShowVersion, PrintNational, PrintHolidays, UsageError>;
 
-// Reads the arguments after the program name, bytes as given. Pure: touches no file and no clock.
-Command ParseArguments(std::span<const std::string_view> arguments);
+// Reads the arguments after the program name, bytes as given, over what the settings file says.
+// Pure: touches no file and no clock.
+Command ParseArguments(std::span<const std::string_view> arguments,
+                       const options::Settings& settings = {});
+// The same, with this user's settings file read once the arguments ask for a run.
 Command ParseArguments(int argc, const char* const* argv);
 
 // The tool's options, for the help and for tests that hold them to their rows.

@@ -5,12 +5,15 @@
 
 namespace calsheet::render_tool {
 
+DateValue FirstDayOf(const MonthTexts& texts) {
+  return TryDateValue(texts.year + u"/" + texts.month + u"/01");
+}
+
 std::optional<MonthWithoutFirstDay> FirstMonthWithoutFirstDay(MonthTexts first,
                                                               std::int32_t count) {
   MonthTexts texts = std::move(first);
   for (std::int32_t i = 0; i < count; ++i) {
-    // The text the month sheet forms for its first day.
-    if (TryDateValue(texts.year + u"/" + texts.month + u"/01").failed) {
+    if (FirstDayOf(texts).failed) {
       return MonthWithoutFirstDay{static_cast<std::size_t>(i), std::move(texts)};
     }
     if (i + 1 < count) texts = StepMonthTexts(std::move(texts));

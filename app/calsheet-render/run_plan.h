@@ -14,6 +14,9 @@ struct MonthWithoutFirstDay {
   friend bool operator==(const MonthWithoutFirstDay&, const MonthWithoutFirstDay&) = default;
 };
 
+// The first day of a sheet's month, from the text the month sheet forms for it.
+DateValue FirstDayOf(const MonthTexts& texts);
+
 // The first of `count` consecutive sheets from `first` on, stepped as Exec&Inc steps the boxes,
 // whose month has no first day, so that a run can be refused before anything is drawn or
 // written. The months are stepped through, not kept: a long run draws them stepping again.

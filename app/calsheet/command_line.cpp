@@ -37,10 +37,11 @@ bool Standalone(Key key) {
 
 }  // namespace
 
-Command Parse(std::span<const std::string_view> arguments) {
+Command Parse(std::span<const std::string_view> arguments, const options::Settings& settings) {
   auto read = options::ReadOptions<Key>(arguments, Options);
   if (auto* error = std::get_if<UsageError>(&read)) return std::move(*error);
   OpenWindow window;
+  window.national = settings.national.value_or(NationalTable::Table);
   for (const auto& option : std::get<std::vector<options::GivenOption<Key>>>(read)) {
     if (Standalone(option.key) && arguments.size() != 1) {
       return UsageError{std::string(option.name) + " takes no other arguments"};
@@ -71,7 +72,11 @@ Command Parse(std::span<const std::string_view> arguments) {
 
 Command Parse(int argc, const char* const* argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-  return Parse(arguments);
+  Command command = Parse(arguments);
+  if (!std::holds_alternative<OpenWindow>(command)) return command;
+  command = Parse(arguments, options::ReadSettingsFile("calsheet"));
+  std::get<OpenWindow>(command).settingsPath = options::SettingsFilePath();
+  return command;
 }
 
 std::string UsageText() {

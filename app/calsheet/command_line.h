@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/options/option_reader.h"
+#include "app/options/settings_file.h"
 #include "calendar/national_table.h"
 
 namespace calsheet::command_line {
@@ -18,6 +19,9 @@ struct OpenWindow {
   std::optional<std::string> holidaysPath;
   // The government's published list of national holidays, under the law only, as given.
   std::optional<std::string> officialListPath;
+  // Where the window keeps a national table the user switches to, as bytes; none when the
+  // environment names no folder for it.
+  std::optional<std::string> settingsPath;
 };
 struct ShowHelp {};
 struct ShowVersion {};
@@ -25,9 +29,10 @@ using options::UsageError;
 
 using Command = std::variant<OpenWindow, ShowHelp, ShowVersion, UsageError>;
 
-// Reads the arguments after the program name. Needs no display and no Qt, so main() can answer
-// --help and --version before any application object exists.
-Command Parse(std::span<const std::string_view> arguments);
+// Reads the arguments after the program name, over what the settings file says. Needs no display
+// and no Qt, so main() can answer --help and --version before any application object exists.
+Command Parse(std::span<const std::string_view> arguments, const options::Settings& settings = {});
+// The same, with this user's settings file read (and its problems named) for a window.
 Command Parse(int argc, const char* const* argv);
 
 std::string UsageText();

@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
   }
   calsheet::Form1 form(calsheet::Today, window.national, std::move(entries),
                        std::move(officialList));
+  form.SettingsFile = window.settingsPath;
   form.show();
   // The loop ends once a copied sheet is no longer needed (ui/clipboard_keeper.h); the clipboard
   // is given up by then, so that destroying the application object does not wait for a manager.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -271,6 +272,61 @@ TEST(CalsheetCommandLine, HolidaysFilesPastTheBoundAreRefusedByBothPrograms) {
   EXPECT_EQ(listed.out, "2026-12-24\tEve\n");
   for (const std::string& path : {large, longLine, fifo}) std::remove(path.c_str());
   rmdir(folder);
+}
+
+// The settings file is read before any display is needed: a bad line is named and the rest applies.
+// The law's table is seen in a holidays file's findings: only the built-in table lacks the rule
+// of 07/3MO.
+TEST(CalsheetCommandLine, SettingsFileAppliesBeforeTheDisplay) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::filesystem::path home = std::string(folder) + "/home";
+  const std::filesystem::path settings = home / ".config/calsheet/calsheet.conf";
+  const std::string holidays = std::string(folder) + "/holidays.txt";
+  {
+    std::filesystem::create_directories(settings.parent_path());
+    std::FILE* file = std::fopen(holidays.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("07/3MO*海の日\n", file);
+    std::fclose(file);
+  }
+  const std::string noRule = "calsheet: " + holidays +
+                             ":1: \"07/3MO*海の日\": the built-in table has no rule \"3MO\"; read "
+                             "as 07/03\n";
+  struct Case {
+    const char* what;
+    const char* settingsText;  // null: no file
+    std::vector<std::string> arguments;
+    std::string before;  // what stderr holds before the display's line
+  };
+  const Case cases[] = {
+      {"no file", nullptr, {}, noRule},
+      {"the law", "national = law\n", {}, ""},
+      {"bad lines named, the rest applied",
+       "colour = red\nnational = sometimes\nnational = law\n",
+       {},
+       "calsheet: calsheet.conf:1: unknown key \"colour\"\n"
+       "calsheet: calsheet.conf:2: bad value \"sometimes\" for national: expected table or law\n"},
+      {"the command line over the file", "national = law\n", {"--national", "table"}, noRule},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(settings);
+    if (c.settingsText != nullptr) {
+      std::FILE* file = std::fopen(settings.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      std::fputs(c.settingsText, file);
+      std::fclose(file);
+    }
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--holidays", holidays});
+    const ProgramRun run = Start(CALSHEET_PATH, arguments, {calsheet::test::OwnSettings(home)});
+    EXPECT_EQ(run.status, 1) << run.err;  // read, then no display to open
+    EXPECT_EQ(run.err.substr(0, c.before.size()), c.before) << run.err;
+    EXPECT_EQ(run.err.substr(c.before.size()).rfind("calsheet: cannot open a display: ", 0), 0u)
+        << run.err;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // No display, or one that does not exist: one line with the window system's reason and status 1,

@@ -97,7 +97,10 @@ TEST_F(CalsheetRenderTest, WritesPngAndBmpThatDecodeToTheSheet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const ToolRun run = RunTool(c.arguments);
+    // The table named, so that the 2001 table's note on 2024 stays out of the exact stderr.
+    std::vector<std::string> arguments{"--national", "table"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ToolRun run = RunTool(arguments);
     ASSERT_EQ(run.status, 0) << run.err;
     // The grid's halo without the grid is drawn as ever (no halo), with a word about it.
     const bool haloWithoutGrid = c.options.OutlineGrid && !c.options.GridLines;
@@ -432,7 +435,9 @@ TEST_F(CalsheetRenderTest, FoldersWithoutWriteOrReadPermission) {
       {{"-o", unlisted + "/taken.png"},
        1,
        "cannot write \"" + unlisted + "/taken.png\": Is a directory"},
-      {{"--year", "2024", "--month", "03", "-o", unlisted + "/x.png"}, 0, ""},
+      {{"--national", "table", "--year", "2024", "--month", "03", "-o", unlisted + "/x.png"},
+       0,
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

@@ -110,9 +110,10 @@ TEST_F(CalsheetRenderOntoTest, DrawnPixelsAsBlocksAtTheirPlaceAndThePictureElsew
     const std::vector<QImage> overA = Drawn(c, "010203");
     const std::vector<QImage> overB = Drawn(c, "FDFCFB");
 
-    std::vector<std::string> arguments{"--year", "2027", "--month", "01", "--scale",
-                                       std::to_string(c.scale), "--onto", Input(c.picture),
-                                       "-o", "onto-%Y-%m.png"};
+    // The table named, so that the 2001 table's note on 2027 stays out of the exact stderr.
+    std::vector<std::string> arguments{"--national", "table", "--year", "2027", "--month", "01",
+                                       "--scale", std::to_string(c.scale), "--onto",
+                                       Input(c.picture), "-o", "onto-%Y-%m.png"};
     arguments.insert(arguments.end(), c.drawing.begin(), c.drawing.end());
     arguments.insert(arguments.end(), c.place.begin(), c.place.end());
     const ToolRun run = RunTool(arguments);

@@ -89,9 +89,10 @@ struct PageCase {
 // The run's sheets, from 2026/11 on across a December; the pages' options come on top.
 std::vector<std::string> RunArguments(bool withPhoto, const std::string& photo,
                                       const std::string& output) {
+  // The table named, so that the 2001 table's note on 2026 stays out of the exact stderr.
   std::vector<std::string> arguments{
-      "--year", "2026", "--month", "11", "--count", "8", "--background-colour",
-      "0000C0", "-o",   output};
+      "--national",          "table",  "--year", "2026", "--month", "11", "--count", "8",
+      "--background-colour", "0000C0", "-o",     output};
   if (withPhoto) arguments.insert(arguments.end(), {"--background", photo});
   return arguments;
 }
@@ -281,7 +282,10 @@ TEST_F(CalsheetRenderTest, OnePageTakesAFixedName) {
   const ToolRun run = RunTool({"--year", "2027", "--month", "01", "--count", "12", "--tile", "4x3",
                                "--scale", "2", "-o", "year-2027.png"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
+  // Nothing chose the table that answered for 2027, so a word says whose holidays it holds.
+  EXPECT_EQ(run.err,
+            "calsheet-render: note: the built-in table holds the national holidays of 2001; "
+            "--national law gives those of 2027 (or national = law in calsheet.conf)\n");
   EXPECT_EQ(WorkFolder(), QStringList{"year-2027.png"});
   EXPECT_EQ(QImageReader(Output("year-2027.png")).size(), QSize(832, 592));
 }

@@ -78,6 +78,12 @@ Environment CalsheetTest::ProgramEnvironment(Environment environment) const {
   for (std::string& variable : environment) {
     if (variable.starts_with("ASAN_OPTIONS=")) variable += ":strict_string_checks=0";
   }
+  // A settings folder of its own, so that no settings file of the user's changes the window.
+  std::erase_if(environment, [](const std::string& variable) {
+    return variable.starts_with("HOME=") || variable.starts_with("XDG_CONFIG_HOME=");
+  });
+  environment.push_back("HOME=" + Scratch("home").string());
+  environment.push_back("XDG_CONFIG_HOME=" + Scratch("config").string());
   // The toolkit wants a private runtime folder; the scratch folder is one (mode 0700).
   environment.push_back("XDG_RUNTIME_DIR=" + scratch_.string());
   for (std::string& settings : OwnSettings(scratch_)) environment.push_back(std::move(settings));
