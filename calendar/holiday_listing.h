@@ -47,6 +47,14 @@ bool ForEachListedHoliday(std::span<const HolidayEntry> entries, NationalTable t
                           HolidayNames names = HolidayNames::Law,
                           std::shared_ptr<const law::OfficialList> officialList = nullptr);
 
+// The marked days of one month's sheet (year in [100, 9999], month in [1, 12]) as a listing of
+// its year alone lists them, without working out the months before it.
+bool ForEachListedHolidayOfMonth(std::span<const HolidayEntry> entries, NationalTable table,
+                                 std::int32_t year, std::int32_t month,
+                                 const ListedHolidaySink& sink,
+                                 HolidayNames names = HolidayNames::Law,
+                                 std::shared_ptr<const law::OfficialList> officialList = nullptr);
+
 // A name with every character that would break a line or a column of a listing (C0 and C1
 // controls, DEL, the line and paragraph separators) made a blank. Only listings clean names: the
 // sheets mark the same days whatever the names hold.

@@ -2,28 +2,43 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "calendar/text_encoding.h"
 
 namespace calsheet {
 
-std::variant<std::vector<HolidayEntry>, HolidaysProblem> ParseHolidays(std::string_view bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  const std::u16string text = Utf8ToUtf16(bytes);
+std::optional<std::string> EncodingNotice(HolidaysEncoding encoding) {
+  if (encoding == HolidaysEncoding::ShiftJis) return "read as Shift_JIS (CP932)";
+  return std::nullopt;
+}
+
+std::variant<HolidayLines, HolidaysProblem> ParseHolidays(std::string_view bytes) {
+  const bool markedUtf8 = bytes.starts_with("\xEF\xBB\xBF");
+  if (markedUtf8) bytes.remove_prefix(3);
+  HolidayLines lines;
+  std::u16string text = Utf8ToUtf16(bytes);
   // The conversion replaces what is not UTF-8, so a text that does not come back unchanged
   // held something else.
-  if (Utf16ToUtf8(text) != bytes) return HolidaysProblem{"is not UTF-8 text"};
-  std::vector<HolidayEntry> entries;
+  if (Utf16ToUtf8(text) != bytes) {
+    std::optional<std::u16string> shiftJis;
+    if (!markedUtf8) shiftJis = Cp932ToUtf16(bytes);
+    if (!shiftJis) return HolidaysProblem{"is neither UTF-8 nor Shift_JIS (CP932) text"};
+    text = std::move(*shiftJis);
+    lines.encoding = HolidaysEncoding::ShiftJis;
+  }
+  // No byte of a Shift_JIS character after its first is below 0x40, so line ends are found in
+  // the decoded text alike.
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find(u'\n', start);
     if (end == std::u16string::npos) end = text.size();
     std::u16string_view line(text.data() + start, end - start);
     if (line.ends_with(u'\r')) line.remove_suffix(1);
-    entries.emplace_back(line);
+    lines.entries.emplace_back(line);
     start = end + 1;
   }
-  return entries;
+  return lines;
 }
 
 bool IsBlankLine(std::u16string_view line) {

@@ -11,7 +11,8 @@ std::variant<HolidaysFile, HolidaysProblem> ReadHolidays(std::string_view bytes,
                                                          NationalTable table) {
   auto lines = ParseHolidays(bytes);
   if (auto* problem = std::get_if<HolidaysProblem>(&lines)) return std::move(*problem);
-  HolidaysFile file{std::move(std::get<std::vector<HolidayEntry>>(lines)), {}};
+  auto& [entries, encoding] = std::get<HolidayLines>(lines);
+  HolidaysFile file{std::move(entries), {}, encoding};
   file.findings = CheckHolidayLines(file.entries, table);
   const bool someLine = !std::ranges::all_of(file.entries, IsBlankLine);
   // Findings stand in line order, so a line that marks a day is one without a finding or one
@@ -27,7 +28,7 @@ std::variant<HolidaysFile, HolidaysProblem> ReadHolidays(std::string_view bytes,
   if (someLine && !someDay) {
     return HolidaysProblem{
         "marks no day: write each holiday on a line of its own as MM/DD, two blanks and its name",
-        std::move(file.findings)};
+        std::move(file.findings), file.encoding};
   }
   return file;
 }

@@ -17,6 +17,7 @@ namespace calsheet {
 struct HolidaysFile {
   std::vector<HolidayEntry> entries;
   std::vector<HolidayFinding> findings;
+  HolidaysEncoding encoding = HolidaysEncoding::Utf8;
 };
 
 // The bytes decoded and cut into lines (ParseHolidays), then each line looked at under the table.

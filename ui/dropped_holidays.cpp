@@ -30,7 +30,7 @@ std::optional<std::string> SmallFileBytes(const QString& path) {
 
 bool IsHolidaysText(const QString& path) {
   const auto bytes = SmallFileBytes(path);
-  return bytes && std::holds_alternative<std::vector<HolidayEntry>>(ParseHolidays(*bytes));
+  return bytes && std::holds_alternative<HolidayLines>(ParseHolidays(*bytes));
 }
 
 bool IsOfficialList(const QString& path) {

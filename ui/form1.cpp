@@ -3,9 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QPushButton>
-#include <QShortcut>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -34,6 +32,7 @@ Form1::Form1(DateSource today, NationalTable national,
       canvas_(WindowBackgroundColour(palette())) {
   BuildControls();
   ConnectHandlers();
+  AddHolidayListActions();
   AddHolidaysFileActions();
   AddNationalChoice();
   GreyEntriesThatMarkNoDay();
@@ -50,10 +49,6 @@ void Form1::ConnectHandlers() {
   connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
   connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
   connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-  // Only while the list has the focus, so that the text boxes keep their own Delete.
-  auto* deleteKey = new QShortcut(QKeySequence(Qt::Key_Delete), List1);
-  deleteKey->setContext(Qt::WidgetShortcut);
-  connect(deleteKey, &QShortcut::activated, this, &Form1::Command5_Click);
 }
 
 void Form1::Form_Load() {
@@ -68,8 +63,7 @@ void Form1::Form_Load() {
   if (startHolidays_) {
     TakeHolidays(*startHolidays_);
   } else {
-    List1->Clear();
-    for (std::size_t index = 0; index < List2->Count(); ++index) List1->Add(List2->ItemAt(index));
+    CopyNationalHolidays();
   }
 
   // The canvas is still fresh: nothing but the background colour, and no background picture.

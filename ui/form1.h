@@ -64,6 +64,13 @@ class Form1 final : public QWidget {
   void Command5_Click();
   void Command6_Click();
   void Command8_Click();
+  // The Delete key in List1 and its context menu's Delete: "&Delete", then the entry after the
+  // last one removed (or the last entry) is selected and List1 keeps the focus, so that Delete
+  // again goes on.
+  void DeleteAndSelectNext();
+  // "Back to the national holidays" on List1's context menu: List1 becomes a copy of List2, as at
+  // start-up, after a question (default No) when the two differ.
+  void BackToNationalHolidays();
 
   // What "GP &Paste" does with the picture it takes, for pictures that arrive in other ways too:
   // the picture becomes the background and is shown bare until the next drawing.
@@ -125,6 +132,8 @@ class Form1 final : public QWidget {
   QGroupBox* Frame1 = nullptr;
   QGroupBox* Frame2 = nullptr;
   std::array<QLabel*, 8> Label1{};
+  QAction* DeleteHolidaysAction = nullptr;
+  QAction* NationalHolidaysAction = nullptr;
   QAction* SaveHolidaysAction = nullptr;
   QAction* LoadHolidaysAction = nullptr;
   QAction* LawTableAction = nullptr;
@@ -137,12 +146,14 @@ class Form1 final : public QWidget {
  private:
   void BuildControls();
   void ConnectHandlers();
+  void AddHolidayListActions();
   void AddHolidaysFileActions();
   void AddNationalChoice();
   // The national table from now on, its entries in List2 and List1 as SwitchNational says.
   void ChangeNational(NationalTable table);
   // Writes these keys to the settings file, every other line of it kept; a failure is named.
   void Remember(std::initializer_list<std::pair<std::string_view, std::string>> settings);
+  void CopyNationalHolidays();
   void GreyEntriesThatMarkNoDay();
   void ShowProblem(const QString& title, const QString& text);
   void ShowCanvas();

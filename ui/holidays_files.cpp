@@ -56,7 +56,6 @@ void Form1::AddHolidaysFileActions() {
 void Form1::SaveHolidays() {
   const QString path = ChooseHolidaysFile(HolidaysFileDialog::Save);
   if (path.isEmpty()) return;
-  holidaysFolder_ = QFileInfo(path).absolutePath();
   const QString title = QStringLiteral("Save Holidays");
   const auto failed = [&](const QString& reason) {
     ShowProblem(title, QStringLiteral("The holidays were not saved to \"%1\": %2.")
@@ -68,7 +67,13 @@ void Form1::SaveHolidays() {
     failed(Q(problem->message));
     return;
   }
-  if (const auto reason = WriteWholeFile(path, std::get<std::string>(text))) failed(*reason);
+  if (const auto reason = WriteWholeFile(path, std::get<std::string>(text))) {
+    failed(*reason);
+    return;
+  }
+  // Only a folder saved into: the next dialog must not open where it could not write, which may
+  // be a folder such as /proc.
+  holidaysFolder_ = QFileInfo(path).absolutePath();
 }
 
 void Form1::LoadHolidays() {
@@ -84,13 +89,14 @@ bool Form1::LoadHolidaysFile(const QString& path) {
   if (const auto* problem = std::get_if<HolidaysProblem>(&read)) {
     QString text = QStringLiteral("The holidays were not loaded: %1.").arg(Q(problem->message));
     if (!problem->findings.empty()) {
-      text += QStringLiteral("\n\n") + FindingsList(QFileInfo(path).fileName(), problem->findings);
+      text += QStringLiteral("\n\n") +
+              FindingsList(QFileInfo(path).fileName(), problem->encoding, problem->findings);
     }
     ShowProblem(title, text);
     return false;
   }
   const HolidaysFile& file = std::get<HolidaysFile>(read);
-  if (!TakeDespiteFindings(this, path, file.findings, QStringLiteral("&Load anyway"))) {
+  if (!TakeDespiteFindings(this, path, file, QStringLiteral("&Load anyway"))) {
     return false;
   }
   TakeHolidays(file.entries);

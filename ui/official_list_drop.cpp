@@ -24,7 +24,7 @@ QString LeftOut(const QString& path, const std::vector<law::OfficialListFinding>
   for (const law::OfficialListFinding& finding : findings) {
     listed.push_back({finding.line, {}, finding.message});
   }
-  return FindingsList(QFileInfo(path).fileName(), listed);
+  return FindingsList(QFileInfo(path).fileName(), HolidaysEncoding::Utf8, listed);
 }
 
 }  // namespace

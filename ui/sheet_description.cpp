@@ -46,11 +46,9 @@ std::u16string SheetDescription(std::u16string_view caption, std::span<const Hol
   const std::int32_t month = Digits(caption.substr(5, 2));
 
   std::u16string holidays;
-  ForEachListedHoliday(
-      entries, table, year, year,
+  ForEachListedHolidayOfMonth(
+      entries, table, year, month,
       [&](const ListedHoliday& day) {
-        if (day.month > month) return false;
-        if (day.month < month) return true;
         holidays += holidays.empty() ? u" " : u", ";
         holidays += Number(day.day);
         for (std::size_t index = 0; index < day.names.size(); ++index) {

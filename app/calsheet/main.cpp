@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
 
   // Asked before the window is first shown; a no opens it with the national holidays.
   std::optional<std::vector<calsheet::HolidayEntry>> entries;
-  if (holidays && calsheet::OpenDespiteFindings(*window.holidaysPath, holidays->findings)) {
+  if (holidays && calsheet::OpenDespiteFindings(*window.holidaysPath, *holidays)) {
     entries = std::move(holidays->entries);
   }
   calsheet::Form1 form(calsheet::Today, window.national, std::move(entries),

@@ -106,7 +106,7 @@ TEST(CalsheetCommandLine, UnreadableHolidaysFileIsOneLineAndStatusTwo) {
   };
   for (const Case& c :
        {Case{missing, "cannot open holidays file"}, Case{folder, "cannot read holidays file"},
-        Case{latin1, "is not UTF-8 text"}}) {
+        Case{latin1, "is neither UTF-8 nor Shift_JIS (CP932) text"}}) {
     SCOPED_TRACE(c.path);
     const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", c.path});
     EXPECT_EQ(run.status, 2) << run.err;
@@ -148,6 +148,27 @@ TEST(CalsheetCommandLine, HolidaysFileLinesThatMarkNoDayAreNamed) {
                              "calsheet: holidays file \"" + path +
                              "\" marks no day: write each holiday on a line of its own as MM/DD, "
                              "two blanks and its name\n");
+  std::remove(path.c_str());
+  rmdir(folder);
+}
+
+// A Shift_JIS file is read, and said to be, ahead of its findings, as calsheet-render says it.
+TEST(CalsheetCommandLine, AShiftJisHolidaysFileIsReadAndSaidToBe) {
+  char folder[] = "/tmp/calsheet-cli-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const std::string path = std::string(folder) + "/sjis.txt";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("12/24  \x83\x43\x83\x75\r\n02/30  \x83\x81\x83\x82\r\n", file);
+  std::fclose(file);
+  const ProgramRun run = Start(CALSHEET_PATH, {"--holidays", path});
+  EXPECT_EQ(run.status, 1) << run.err;  // read, then no display to open
+  EXPECT_EQ(run.err.rfind("calsheet: " + path + ": read as Shift_JIS (CP932)\ncalsheet: " + path +
+                              ":2: \"02/30  \xE3\x83\xA1\xE3\x83\xA2\": February has no day 30\n"
+                              "calsheet: cannot open a display: ",
+                          0),
+            0u)
+      << run.err;
   std::remove(path.c_str());
   rmdir(folder);
 }

@@ -159,6 +159,65 @@ TEST_F(CalsheetRenderTest, BackgroundIsLaidUnscaledAndTransparencyShowsTheColour
                                                       BackgroundFromImage(small, colour))));
 }
 
+// A file as Japanese Windows programs save it gives what its UTF-8 twin gives, sheets and
+// listing alike, and says how it was read ahead of its findings; so does Latin-1 that happens to
+// read as Shift_JIS, which its names then show.
+TEST_F(CalsheetRenderTest, ShiftJisHolidaysFilesReadAsTheirUtf8Twins) {
+  struct Case {
+    const char* name;
+    std::string_view shiftJis;
+    std::string_view utf8;
+    std::vector<std::string> findings;
+  };
+  const Case cases[] = {
+      {"sjis.txt",
+       "03/02  \x82\xD0\x82\xC8\x8D\xD5\x82\xE8\r\n03/SYN*\x8Ft\x95\xAA\x82\xCC\x93\xFA\r\n",
+       "03/02  \xE3\x81\xB2\xE3\x81\xAA\xE7\xA5\xAD\xE3\x82\x8A\r\n"
+       "03/SYN*\xE6\x98\xA5\xE5\x88\x86\xE3\x81\xAE\xE6\x97\xA5\r\n",
+       {}},
+      {"findings.txt",
+       "03/02 \x83\x5C\x81\x5B\x83\x58\n02/30  \x83\x81\x83\x82\n03/11  x\n",
+       "03/02 \xE3\x82\xBD\xE3\x83\xBC\xE3\x82\xB9\n02/30  \xE3\x83\xA1\xE3\x83\xA2\n03/11  x\n",
+       {":1: \"03/02 \xE3\x82\xBD\xE3\x83\xBC\xE3\x82\xB9\": write two blanks after the date; "
+        "read as a comment",
+        ":2: \"02/30  \xE3\x83\xA1\xE3\x83\xA2\": February has no day 30"}},
+      {"latin1.txt",
+       "03/02  F\xEAte\n",
+       "03/02  F\xE9\xBB\x8E"
+       "e\n",
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string twin = std::string("utf8-") + c.name;
+    WriteInput(c.name, c.shiftJis);
+    WriteInput(twin.c_str(), c.utf8);
+    const std::string path = Input(c.name);
+    std::string stderrText = "calsheet-render: " + path + ": read as Shift_JIS (CP932)\n";
+    for (const std::string& finding : c.findings) {
+      stderrText += "calsheet-render: " + path + finding + "\n";
+    }
+    const ToolRun listed = RunTool({"--holidays", path, "--print-holidays", "2026"});
+    const ToolRun listedTwin =
+        RunTool({"--holidays", Input(twin.c_str()), "--print-holidays", "2026"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out, "");
+    EXPECT_EQ(listed.out, listedTwin.out);
+    EXPECT_EQ(listed.err, stderrText);
+    EXPECT_EQ(listedTwin.err.find("Shift_JIS"), std::string::npos) << listedTwin.err;
+
+    const ToolRun drawn =
+        RunTool({"--year", "2026", "--month", "03", "--holidays", path, "-o", "s.png"});
+    ASSERT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(drawn.err, stderrText);
+    const auto twinLines = ParseHolidays(c.utf8);
+    ASSERT_TRUE(std::holds_alternative<HolidayLines>(twinLines));
+    EXPECT_TRUE(FileShows(Output("s.png"),
+                          Expected({}, u"2026", u"03", std::get<HolidayLines>(twinLines).entries)));
+    QFile::remove(Output("s.png"));
+  }
+}
+
 // Names that are not UTF-8 reach open() and rename() as the bytes given, and messages show such
 // bytes as \xNN.
 TEST_F(CalsheetRenderTest, Latin1NamesAreKeptFromTheArgumentsToTheFiles) {
@@ -285,7 +344,8 @@ TEST_F(CalsheetRenderTest, BadInputExitsTwoWithOneLineAndWritesNothing) {
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
     WriteInput("cut.png", bytes.left(bytes.size() / 2).toStdString());
   }
-  WriteInput("latin1.txt", "03/02  f\xE9te\n");
+  // Latin-1 that no Shift_JIS reading takes either.
+  WriteInput("latin1.txt", "12/24  No\xEBl\n");
   WriteInput("empty.png", "");
   ASSERT_TRUE(QDir(inputs_.path()).mkdir("folder.png"));
   {
@@ -328,7 +388,8 @@ TEST_F(CalsheetRenderTest, BadInputExitsTwoWithOneLineAndWritesNothing) {
       {{"--background", Input("lying.bmp"), "-o", "x.png"}, "cannot use background"},
       {{"--holidays", Input("missing.txt"), "-o", "x.png"}, "cannot open holidays file"},
       {{"--holidays", inputs_.path().toStdString(), "-o", "x.png"}, "holidays file"},
-      {{"--holidays", Input("latin1.txt"), "-o", "x.png"}, "is not UTF-8 text"},
+      {{"--holidays", Input("latin1.txt"), "-o", "x.png"},
+       "is neither UTF-8 nor Shift_JIS (CP932) text"},
       // A line feed in a path is shown as \x0A, so that the message stays one line.
       {{"--holidays", Input("line\nfeed.txt"), "-o", "x.png"}, "/line\\x0Afeed.txt\": "},
       {{"--background", Input("line\nfeed.png"), "-o", "x.png"}, "/line\\x0Afeed.png\": "},
@@ -582,8 +643,7 @@ TEST_F(CalsheetRenderTest, HolidaysFileLinesThatMarkNoDayAreNamedAndTheRunGoesOn
   const ToolRun listed = RunTool({"--holidays", path, "--print-holidays", "2026"});
   EXPECT_EQ(listed.status, 0);
   EXPECT_EQ(listed.err, table + rule + slip);
-  EXPECT_EQ(listed.out,
-            "2026-03-03\tDoll festival\n2026-03-04\tOne blank\n2026-07-03\t海の日\n");
+  EXPECT_EQ(listed.out, "2026-03-03\tDoll festival\n2026-03-04\tOne blank\n2026-07-03\t海の日\n");
 
   const ToolRun drawn =
       RunTool({"--year", "2026", "--month", "03", "--holidays", path, "-o", "march.png"});
@@ -671,10 +731,12 @@ TEST_F(CalsheetRenderTest, AHolidaysFileThatMarksNoDayIsRefused) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "calsheet-render: " + path +
                            ":1: \"Usage: calsheet-render [OPTION]...\" marks no day in any year\n"
-                           "calsheet-render: " + path +
+                           "calsheet-render: " +
+                           path +
                            ":2: \"  3/2  x\": the line begins with a blank; write 03/02 at its "
                            "start\n"
-                           "calsheet-render: holidays file \"" + path +
+                           "calsheet-render: holidays file \"" +
+                           path +
                            "\" marks no day: write each holiday on a line of its own as MM/DD, "
                            "two blanks and its name\n");
   }

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calendar/national_table.h"
+#include "calendar/official_list.h"
 #include "calendar/text_encoding.h"
 #include "tests/calendar/test_text.h"
 
@@ -149,7 +151,8 @@ TEST(HolidayListing, AOneOffDayIsListedOnItsDateOfItsYearAlone) {
       SCOPED_TRACE(testing::Show(row.entry) +
                    (table == NationalTable::Law ? " under law" : " under table"));
       std::vector<std::string> listed;
-      for (const ListedHoliday& day : Listed({HolidayEntry(row.entry)}, table, row.first, row.last)) {
+      for (const ListedHoliday& day :
+           Listed({HolidayEntry(row.entry)}, table, row.first, row.last)) {
         char date[16];
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", day.year, day.month, day.day);
         std::string text = date;
@@ -179,6 +182,65 @@ TEST(HolidayListing, KeepsTheEquinoxDaysFromYearToYearOfItsOwnRange) {
     EXPECT_EQ(September6440(Listed(autumnal, NationalTable::Table, 6439, 6440)),
               std::vector<std::int32_t>{18});
     EXPECT_TRUE(September6440(Listed(autumnal, NationalTable::Table, 6440, 6440)).empty());
+  }
+}
+
+// A month asked for alone is that month of its year's listing: the months before it leave
+// nothing that it needs, neither the equinox days (6440 finds no autumnal crossing) nor the
+// entries of the month before that a Sunday moves onto its first day (2023/12/31), nor the
+// published list's year.
+TEST(HolidayListing, AMonthAloneIsThatMonthOfItsYearsListing) {
+  const auto read = law::ReadOfficialList(
+      "国民の祝日・休日月日,国民の祝日・休日名称\r\n2026/1/1,元日\r\n2026/8/11,休日\r\n");
+  ASSERT_TRUE(std::holds_alternative<law::OfficialListRead>(read));
+  const std::shared_ptr<const law::OfficialList> published =
+      std::get<law::OfficialListRead>(read).list;
+  struct Case {
+    NationalTable table;
+    std::vector<HolidayEntry> entries;
+    std::int32_t year;
+    HolidayNames names = HolidayNames::Law;
+    std::shared_ptr<const law::OfficialList> list = nullptr;
+  };
+  const std::vector<HolidayEntry> own{u"12/31  eve", u"04/30  month end", u"09/SYU*autumn",
+                                      u"03/SYN*spring", u"05/2MO*second"};
+  const std::vector<HolidayEntry> law = SortedNationalEntries(NationalTable::Law);
+  const std::vector<Case> cases{
+      {NationalTable::Table, With(SortedNationalEntries(NationalTable::Table), own), 2023},
+      {NationalTable::Table, own, 6440},
+      {NationalTable::Law, With(law, own), 2019},
+      {NationalTable::Law, law, 2026, HolidayNames::Official},
+      {NationalTable::Law, With(law, own), 2026, HolidayNames::Law, published},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    std::map<std::int32_t, std::vector<ListedHoliday>> byMonth;
+    EXPECT_TRUE(ForEachListedHoliday(
+        c.entries, c.table, c.year, c.year,
+        [&](const ListedHoliday& day) {
+          byMonth[day.month].push_back(day);
+          return true;
+        },
+        c.names, c.list));
+    for (std::int32_t month = 1; month <= 12; ++month) {
+      SCOPED_TRACE(month);
+      std::vector<ListedHoliday> alone;
+      EXPECT_TRUE(ForEachListedHolidayOfMonth(
+          c.entries, c.table, c.year, month,
+          [&](const ListedHoliday& day) {
+            alone.push_back(day);
+            return true;
+          },
+          c.names, c.list));
+      const std::vector<ListedHoliday>& inYear = byMonth[month];
+      ASSERT_EQ(alone.size(), inYear.size());
+      for (std::size_t i = 0; i < alone.size(); ++i) {
+        EXPECT_EQ(alone[i].day, inYear[i].day);
+        EXPECT_EQ(alone[i].names, inYear[i].names);
+        EXPECT_EQ(alone[i].national, inYear[i].national);
+        EXPECT_EQ(alone[i].announced, inYear[i].announced);
+      }
+    }
   }
 }
 

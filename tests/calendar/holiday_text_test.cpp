@@ -14,7 +14,8 @@ std::vector<HolidayEntry> Parsed(std::string_view bytes) {
     ADD_FAILURE() << problem->message;
     return {};
   }
-  return std::get<std::vector<HolidayEntry>>(parsed);
+  EXPECT_EQ(std::get<HolidayLines>(parsed).encoding, HolidaysEncoding::Utf8);
+  return std::get<HolidayLines>(parsed).entries;
 }
 
 TEST(ParseHolidays, OneEntryPerLine) {
@@ -42,10 +43,48 @@ TEST(ParseHolidays, OneEntryPerLine) {
   }
 }
 
-TEST(ParseHolidays, RefusesTextThatIsNotUtf8) {
-  for (const std::string_view bytes : {std::string_view("03/02  \xFF\n"), std::string_view("\xC3"),
-                                       std::string_view("\xED\xA0\x80")}) {
-    EXPECT_TRUE(std::holds_alternative<HolidaysProblem>(ParseHolidays(bytes)));
+// A file as Japanese Windows programs save it reads as its UTF-8 twin does, and says so.
+TEST(ParseHolidays, ReadsShiftJisAsItsUtf8Twin) {
+  struct Case {
+    const char* name;
+    std::string_view shiftJis;
+    std::string_view utf8;
+  };
+  const Case cases[] = {
+      {"CRLF, a backslash trail byte and the wave dash",
+       "01/01 *\x8C\xB3\x93\xFA\r\n03/02  \x83\x5C\x81\x5B\x83\x58 \x81\x60\r\n",
+       "01/01 *\xE5\x85\x83\xE6\x97\xA5\r\n03/02  \xE3\x82\xBD\xE3\x83\xBC\xE3\x82\xB9 "
+       "\xEF\xBD\x9E\r\n"},
+      {"half-width katakana, no final line end", "12/24  \xB2\xCC\xDE",
+       "12/24  \xEF\xBD\xB2\xEF\xBE\x8C\xEF\xBE\x9E"},
+      // Latin-1 that happens to decode: read so, and the notice shows it.
+      {"Latin-1 F\xEAte", "03/02  F\xEAte\n",
+       "03/02  F\xE9\xBB\x8E"
+       "e\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto parsed = ParseHolidays(c.shiftJis);
+    ASSERT_TRUE(std::holds_alternative<HolidayLines>(parsed));
+    const HolidayLines& lines = std::get<HolidayLines>(parsed);
+    EXPECT_EQ(lines.encoding, HolidaysEncoding::ShiftJis);
+    EXPECT_EQ(lines.entries, Parsed(c.utf8));
+  }
+  EXPECT_EQ(EncodingNotice(HolidaysEncoding::ShiftJis), "read as Shift_JIS (CP932)");
+  EXPECT_EQ(EncodingNotice(HolidaysEncoding::Utf8), std::nullopt);
+}
+
+TEST(ParseHolidays, RefusesTextThatIsNeitherUtf8NorShiftJis) {
+  for (const std::string_view bytes :
+       {std::string_view("03/02  \xFF\n"), std::string_view("12/24  No\xEBl\n"),
+        std::string_view("\xED\xA0\x80"), std::string_view("01/01  \x82"),
+        // A byte-order mark says UTF-8, so what follows is not read as Shift_JIS.
+        std::string_view("\xEF\xBB\xBF"
+                         "01/01 *\x8C\xB3\x93\xFA\n")}) {
+    const auto parsed = ParseHolidays(bytes);
+    ASSERT_TRUE(std::holds_alternative<HolidaysProblem>(parsed));
+    EXPECT_EQ(std::get<HolidaysProblem>(parsed).message,
+              "is neither UTF-8 nor Shift_JIS (CP932) text");
   }
 }
 

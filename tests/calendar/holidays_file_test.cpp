@@ -43,6 +43,23 @@ TEST(ReadHolidays, RefusesTextOfWhichNoLineMarksADay) {
   }
 }
 
+// How the text was read goes with the entries, and with the findings of a refused file, whose
+// quoted lines show the reading.
+TEST(ReadHolidays, SaysHowTheTextWasRead) {
+  const auto read = ReadHolidays("12/24  \x83\x43\x83\x75\n", NationalTable::Table);
+  ASSERT_TRUE(std::holds_alternative<HolidaysFile>(read));
+  EXPECT_EQ(std::get<HolidaysFile>(read).encoding, HolidaysEncoding::ShiftJis);
+  EXPECT_EQ(std::get<HolidaysFile>(read).entries, std::vector<HolidayEntry>{u"12/24  イブ"});
+  const auto refused = ReadHolidays("\x83\x81\x83\x82\n", NationalTable::Table);
+  ASSERT_TRUE(std::holds_alternative<HolidaysProblem>(refused));
+  EXPECT_EQ(std::get<HolidaysProblem>(refused).encoding, HolidaysEncoding::ShiftJis);
+  ASSERT_EQ(std::get<HolidaysProblem>(refused).findings.size(), 1u);
+  EXPECT_EQ(std::get<HolidaysProblem>(refused).findings.front().message,
+            "\"\xE3\x83\xA1\xE3\x83\xA2\" marks no day in any year");
+  EXPECT_EQ(std::get<HolidaysFile>(ReadHolidays("12/24  Eve\n", NationalTable::Table)).encoding,
+            HolidaysEncoding::Utf8);
+}
+
 TEST(ReadHolidays, TheLawsHolidayByItsNameMarksItsDay) {
   constexpr std::string_view LawOnly = "99/99 *\xE5\xB1\xB1\xE3\x81\xAE\xE6\x97\xA5\n";
   EXPECT_TRUE(std::holds_alternative<HolidaysFile>(ReadHolidays(LawOnly, NationalTable::Law)));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -100,6 +101,52 @@ TEST(Utf16ToUtf8, UnpairedSurrogatesBecomeReplacement) {
   EXPECT_EQ(Utf16ToUtf8(u"\xD800z"), replacement + "z");
   EXPECT_EQ(Utf16ToUtf8(u"\xDE00\xD83D"), replacement + replacement);  // pair in wrong order
   EXPECT_EQ(Utf16ToUtf8(u"\xD83D\xD83D\xDE00"), replacement + "\xF0\x9F\x98\x80");
+}
+
+// Code page 932 where it differs from plain Shift_JIS (0x5C, 0x8160, the NEC row 13), a trail
+// byte that is ASCII's backslash, half-width katakana; and what it does not hold.
+TEST(Cp932ToUtf16, DecodesCodePage932AndNothingElse) {
+  struct Case {
+    const char* name;
+    std::string_view bytes;
+    std::optional<std::u16string_view> text;
+  };
+  const Case cases[] = {
+      {"empty", "", u""},
+      {"ASCII with NUL and line ends", "03/02  a\r\n\0"sv, u"03/02  a\r\n\0"sv},
+      {"kanji", "01/01 *\x8C\xB3\x93\xFA", u"01/01 *元日"},
+      {"backslash trail byte", "\x83\x5C\x81\x5B\x83\x58", u"ソース"},
+      {"backslash and tilde stay ASCII", "\x5C\x7E", u"\\~"},
+      {"wave dash of Windows", "\x81\x60", u"\uFF5E"},
+      {"NEC circled digit", "\x87\x40", u"\u2460"},
+      {"half-width katakana", "\xB6\xDE", u"\uFF76\uFF9E"},
+      {"single 0x80", "a\x80", std::nullopt},
+      {"single 0xA0", "\xA0", std::nullopt},
+      {"single 0xFD", "\xFD", std::nullopt},
+      {"lead byte cut at the end", "01/01  \x82", std::nullopt},
+      {"lead byte before a blank", "\x82 a", std::nullopt},
+      {"unassigned pair", "No\xEBl", std::nullopt},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::u16string> text = Cp932ToUtf16(c.bytes);
+    ASSERT_EQ(text.has_value(), c.text.has_value()) << (text ? Show(*text) : "");
+    if (text) {
+      EXPECT_EQ(*text, *c.text) << Show(*text);
+    }
+  }
+}
+
+TEST(Cp932ToUtf16, ALongTextComesWhole) {
+  std::string bytes;
+  std::u16string text;
+  for (int i = 0; i < 100000; ++i)
+    bytes +=
+        "\x8C\xB3"
+        "a",
+        text += u"元a";
+  EXPECT_EQ(Cp932ToUtf16(bytes), text);
 }
 
 TEST(TextEncoding, RoundTripsTheNationalNames) {

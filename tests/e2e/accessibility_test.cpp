@@ -20,7 +20,7 @@ struct Seen {
 };
 
 struct Reading {
-  std::vector<std::string> events;  // "name\t..." and "description\t..."
+  std::vector<std::string> events;  // "name\t..." and "description\t...", as announced
   std::vector<Seen> objects;
 
   const Seen* Image() const {
@@ -51,55 +51,78 @@ class AccessibilityTest : public CalsheetWindowTest {
       throw HarnessError("the session bus did not start");
     }
     busAddress_ = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + socket.string();
+    // A program learns of a reader's listeners a while after they are registered, and drops the
+    // changes it makes before; one that joins the bus after them sends every change at once.
+    Redirections output;
+    output.stdoutPath = Scratch("announced").string();
+    output.stderrPath = Scratch("listener.err").string();
+    output.settings = Scratch("reader");
+    listener_ = Child({ATSPI_PYTHON, ATSPI_TREE, "--listen"}, ReaderEnvironment(), output);
+    if (!WaitUntil([&] { return Announced().starts_with("listening\n") || listener_.Ended(); }) ||
+        listener_.Ended()) {
+      throw HarnessError("the listener did not start: " + FileText(Scratch("listener.err")));
+    }
     StartCalsheet({}, {busAddress_, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
   }
   void TearDown() override {
     CalsheetWindowTest::TearDown();
+    listener_.Stop(std::chrono::seconds(5));
     bus_.Stop(std::chrono::seconds(5));
   }
 
-  // The tree as a reader sees it, after the keys are pressed when some are given; polled until
-  // the program is on the bus.
-  Reading Read(const std::vector<std::string>& keys = {}) const {
-    Environment environment = desktop_->ClientEnvironment();
-    environment.push_back(busAddress_);
+  // The tree as a reader sees it once the program is on the bus; when keys are given, they are
+  // pressed then, and the reading holds what was announced from then until both the name and the
+  // description were.
+  Reading Read(std::initializer_list<std::string> keys = {}) const {
+    Reading reading = Tree();
+    if (keys.size() == 0) return reading;
+    const std::size_t before = Announced().size();
+    desktop_->Keys(keys);
+    const auto heard = [&] {
+      const std::vector<std::string> events = Lines(Announced().substr(before));
+      const auto some = [&](const std::string& kind) {
+        return std::ranges::any_of(events,
+                                   [&](const std::string& e) { return e.starts_with(kind); });
+      };
+      return some("name\t") && some("description\t");
+    };
+    WaitUntil(heard);
+    reading = Tree();
+    reading.events = Lines(Announced().substr(before));
+    return reading;
+  }
+
+  Reading Tree() const {
+    Environment environment = ReaderEnvironment();
     environment.push_back("HOME=" + ScratchFolder().string());
-    environment.push_back("XDG_RUNTIME_DIR=" + ScratchFolder().string());
-    std::vector<std::string> argv{ATSPI_PYTHON, ATSPI_TREE, "calsheet"};
-    if (!keys.empty()) {
-      argv.push_back("xdotool");
-      argv.push_back("key");
-      argv.insert(argv.end(), keys.begin(), keys.end());
-    }
     Reading reading;
     WaitUntil([&] {
-      const ToolResult result = RunTool(argv, environment);
+      const ToolResult result = RunTool({ATSPI_PYTHON, ATSPI_TREE, "calsheet"}, environment);
       reading = {};
       for (const std::string& line : Lines(result.out)) {
         const std::vector<std::string> fields = Fields(line);
-        if (fields[0] == "event") {
-          reading.events.push_back(fields[1] + "\t" + fields[2]);
-        } else {
-          reading.objects.push_back({fields[0], fields[1], fields[2], fields[3]});
-        }
+        reading.objects.push_back({fields[0], fields[1], fields[2], fields[3]});
       }
-      return result.Succeeded() && reading.Image() != nullptr;
+      return result.Succeeded() && !reading.objects.empty();
     });
-    if (reading.Image() == nullptr) throw HarnessError("the window is not on the accessibility bus");
+    if (reading.objects.empty()) throw HarnessError("the window is not on the accessibility bus");
     return reading;
   }
 
   // The picture's name and description as read, and as announced when the keys changed them.
   void ExpectPicture(const Reading& reading, const std::string& name,
                      const std::string& description, bool announced = true) {
+    ASSERT_NE(reading.Image(), nullptr) << "no image in the window";
     EXPECT_EQ(reading.Image()->name, name);
     EXPECT_EQ(reading.Image()->description, description);
     if (!announced) return;
+    std::string heard;
+    for (const std::string& event : reading.events) heard += "\n  " + event;
     EXPECT_NE(std::ranges::find(reading.events, "name\t" + name), reading.events.end())
-        << "the new name was not announced";
+        << "the new name was not announced; heard:" << heard;
     EXPECT_NE(std::ranges::find(reading.events, "description\t" + description),
               reading.events.end())
-        << "the new description was not announced";
+        << "the new description was not announced; heard:" << heard;
   }
 
   void TypeInto(const std::string& accessKey, const std::string& text) const {
@@ -108,7 +131,16 @@ class AccessibilityTest : public CalsheetWindowTest {
   }
 
  private:
+  Environment ReaderEnvironment() const {
+    Environment environment = desktop_->ClientEnvironment();
+    environment.push_back(busAddress_);
+    environment.push_back("XDG_RUNTIME_DIR=" + ScratchFolder().string());
+    return environment;
+  }
+  std::string Announced() const { return FileText(Scratch("announced")); }
+
   Child bus_;
+  Child listener_;
   std::string busAddress_;
 };
 
@@ -165,6 +197,7 @@ TEST_F(AccessibilityTest, ReadsEveryControlByItsOwnNameAndRole) {
   for (const Seen& object : reading.objects) paths[object.role + " " + object.name] = object.path;
   EXPECT_TRUE(paths["panel Custom Holiday"].starts_with(paths["panel Holiday Setting"] + "."));
   EXPECT_TRUE(paths["text Comment"].starts_with(paths["panel Custom Holiday"] + "."));
+  ASSERT_NE(reading.Image(), nullptr) << "no image in the window";
   EXPECT_TRUE(reading.Image()->description.starts_with(startCaption_ + ": "))
       << reading.Image()->description;
 }

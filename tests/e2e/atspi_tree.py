@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
 """Prints what a screen reader sees of a program's windows, read over AT-SPI.
 
-Usage: atspi_tree.py PROGRAM [COMMAND...]
+Usage: atspi_tree.py PROGRAM
+       atspi_tree.py --listen
 
 One line an object, depth first: its path from the window (child indices joined by "."), its
-role, name and description, tab-separated. With a COMMAND, it is run first while the changes of
-names and descriptions that the program announces are listened to, and each change of an image
-comes first as "event", "name" or "description", and the new text. Exit status 1 when no
-application of that name is on the accessibility bus.
-"""
-import subprocess
-import sys
+role, name and description, tab-separated. Exit status 1 when no application of that name is on
+the accessibility bus.
 
-from gi.repository import GLib
+With --listen it prints "listening" once its listeners are registered, then, until it is ended,
+a line for each change of an image's name or description that a program announces: "name" or
+"description", a tab, and the text the image holds as the change is heard. Started before the
+program, it is among the listeners that the program reads when it joins the bus, so that no
+change the program makes is missed while it catches up with listeners registered later.
+"""
+import sys
 
 import pyatspi
 
@@ -29,34 +31,23 @@ def walk(node, path, out):
             walk(child, f"{path}.{index}", out)
 
 
-def announced(command):
-    """The image's changes of name and description while the command runs, and a little after."""
-    events = []
-
+def listen():
     def heard(event):
         if event.source is not None and event.source.getRoleName() == "image":
-            # The event carries the object; its text is read as the event arrives.
+            # The event names the object, not its text: read that as the event arrives.
             kind = event.type.minor.replace("accessible-", "")
             text = event.source.name if kind == "name" else event.source.description
-            events.append("\t".join(["event", kind, clean(text)]))
-            if {line.split("\t")[1] for line in events} >= {"name", "description"}:
-                GLib.timeout_add(500, pyatspi.Registry.stop)
+            print("\t".join([kind, clean(text)]), flush=True)
 
-    kinds = ["object:property-change:accessible-name",
-             "object:property-change:accessible-description"]
-    pyatspi.Registry.registerEventListener(heard, *kinds)
-    GLib.timeout_add(300, lambda: subprocess.run(command, check=True) and False)
-    GLib.timeout_add(8000, pyatspi.Registry.stop)
+    pyatspi.Registry.registerEventListener(heard,
+                                           "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+    print("listening", flush=True)
     pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(heard, *kinds)
-    return events
+    return 0
 
 
-def main():
-    program = sys.argv[1]
-    events = announced(sys.argv[2:]) if len(sys.argv) > 2 else []
-    if events:
-        print("\n".join(events))
+def tree(program):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is None or app.name != program:
@@ -71,4 +62,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(listen() if sys.argv[1] == "--listen" else tree(sys.argv[1]))

@@ -84,11 +84,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* problem = std::get_if<HolidaysProblem>(&read)) {
       fuzz::Check(fuzz::IsCleanLine(problem->message));
     }
-    // Text that is not UTF-8 is refused as ParseHolidays refuses it; read text has its lines.
+    // Text that neither UTF-8 nor Shift_JIS reads is refused as ParseHolidays refuses it; read
+    // text has its lines, read as ParseHolidays read them.
     if (const auto* refused = std::get_if<HolidaysProblem>(&lines)) {
       fuzz::Check(std::get<HolidaysProblem>(read).message == refused->message);
     } else if (const auto* file = std::get_if<HolidaysFile>(&read)) {
-      fuzz::Check(file->entries == std::get<std::vector<HolidayEntry>>(lines));
+      fuzz::Check(file->entries == std::get<HolidayLines>(lines).entries);
+      fuzz::Check(file->encoding == std::get<HolidayLines>(lines).encoding);
     }
 
     // From a file: the same entries and findings, and a refusal that names the file.

@@ -4,9 +4,10 @@
 # succeed.
 # Usage: man_page_examples.sh PAGE BIN_FOLDER PICTURE
 set -euo pipefail
-page=$1 bin=$2 picture=$3
+page=$1 bin=$(realpath "$2") picture=$3
 
 source "$(dirname "${BASH_SOURCE[0]}")/../support/own_settings.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/run_example.sh"
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 own_settings "$folder/home"
@@ -22,12 +23,6 @@ examples=("$folder"/example-*.sh)
 [ -e "${examples[0]}" ] || { echo "$page has no examples" >&2; exit 1; }
 
 cd "$folder"
-for example in "${examples[@]}"; do
-  if ! PATH="$bin:$PATH" bash -e "$example" >"$example.out" 2>&1; then
-    echo "this example of $page fails:" >&2
-    cat "$example" "$example.out" >&2
-    exit 1
-  fi
-done
+for example in "${examples[@]}"; do run_example "$example" "$page" "$bin"; done
 # What the examples say they make.
 ls march.png year-2027.png sheets/2025-01.png sheets/2025-12.png >/dev/null

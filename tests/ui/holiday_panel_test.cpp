@@ -1,8 +1,11 @@
 // The holiday setting panel: deleting, inserting national and custom holidays.
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolTip>
 #include <QtTest>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "form_test_support.h"
+#include "modal_answer.h"
 #include "tests/support/form_input.h"
 #include "ui/sorted_list_box.h"
 #include "ui/text_box.h"
@@ -38,6 +42,32 @@ void Select(SortedListBox& list, const QStringList& texts) {
     QVERIFY2(found.size() == 1, qPrintable(text));
     found.front()->setSelected(true);
   }
+}
+
+QStringList SelectedItems(const SortedListBox& list) {
+  QStringList texts;
+  for (std::size_t index = 0; index < list.Count(); ++index) {
+    if (list.SelectedAt(index)) texts.append(Q(list.ItemAt(index)));
+  }
+  return texts;
+}
+
+// Opens the list's context menu as a right click does and picks the item of this text, once the
+// menu has closed, so that a box the item asks with is answered outside the menu's own loop.
+bool ChooseFromContextMenu(SortedListBox& list, const QString& text) {
+  QAction* chosen = nullptr;
+  AnswerWhenShown<QMenu> pick([&](QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+      if (action->text() == text && action->isEnabled()) chosen = action;
+    }
+    menu.close();
+  });
+  const QPoint at = list.viewport()->rect().center();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list.viewport(), &click);
+  if (!pick.Answered() || chosen == nullptr) return false;
+  chosen->trigger();
+  return true;
 }
 
 }  // namespace
@@ -71,18 +101,106 @@ class HolidayPanelTest : public QObject {
     QCOMPARE(form.List1->SelectedCount(), 0u);
   }
 
+  // The key deletes the selection as the button does, then selects the entry after the last one
+  // removed, or the last entry, and the list keeps the focus.
+  void deleteKeyInTheListDeletesAsTheButtonDoes_data() {
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("selectedAfter");
+    QTest::newRow("two apart") << QStringList{u"01/2MO*成人の日"_qs, u"11/03 *文化の日"_qs}
+                               << u"11/23 *勤労感謝の日"_qs;
+    QTest::newRow("the last entry") << QStringList{u"05/05 *こどもの日"_qs, u"12/23 *天皇誕生日"_qs}
+                                    << u"11/23 *勤労感謝の日"_qs;
+    QTest::newRow("the first entry") << QStringList{u"01/01 *元日"_qs} << u"01/2MO*成人の日"_qs;
+  }
   void deleteKeyInTheListDeletesAsTheButtonDoes() {
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, selectedAfter);
     Form1 form(March2001);
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QStringList chosen{u"01/2MO*成人の日"_qs, u"11/03 *文化の日"_qs};
     Select(*form.List1, chosen);
     form.List1->setFocus();
     QTest::keyClick(form.List1, Qt::Key_Delete);
     QStringList expected = National();
     for (const QString& text : chosen) expected.removeOne(text);
     QCOMPARE(Items(*form.List1), expected);
+    QCOMPARE(SelectedItems(*form.List1), QStringList{selectedAfter});
+    QCOMPARE(form.List1->currentItem()->text(), selectedAfter);
+    QCOMPARE(QApplication::focusWidget(), form.List1);
+  }
+
+  void deleteKeyPressedThreeTimesDeletesThreeEntries() {
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Select(*form.List1, {u"11/03 *文化の日"_qs});
+    form.List1->setFocus();
+    for (int press = 0; press < 3; ++press)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QStringList expected = National();
+    for (const QString& text :
+         {u"11/03 *文化の日"_qs, u"11/23 *勤労感謝の日"_qs, u"12/23 *天皇誕生日"_qs}) {
+      expected.removeOne(text);
+    }
+    QCOMPARE(Items(*form.List1), expected);
+    // At the end the last entry is next.
+    QCOMPARE(SelectedItems(*form.List1), QStringList{expected.back()});
+    // Until the list is empty.
+    for (int press = 0; press < 20; ++press)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(form.List1->Count(), 0u);
+    QCOMPARE(QApplication::focusWidget(), form.List1);
+  }
+
+  // The context menu's Delete is the key's.
+  void contextMenuDeleteSelectsTheNextEntry() {
+    Form1 form(March2001);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Text5->setFocus();
+    Select(*form.List1, {u"02/11 *建国記念の日"_qs, u"04/29 *みどりの日"_qs});
+    QVERIFY(ChooseFromContextMenu(*form.List1, u"Delete"_qs));
+    QStringList expected = National();
+    expected.removeOne(u"02/11 *建国記念の日"_qs);
+    expected.removeOne(u"04/29 *みどりの日"_qs);
+    QTRY_COMPARE(Items(*form.List1), expected);
+    QCOMPARE(SelectedItems(*form.List1), QStringList{u"05/03 *憲法記念日"_qs});
+    QTRY_COMPARE(QApplication::focusWidget(), form.List1);
+    // With nothing selected there is nothing to delete.
+    form.List1->clearSelection();
+    QVERIFY(!form.DeleteHolidaysAction->isEnabled());
+  }
+
+  // List1 becomes a copy of List2 again, after a question whose default is No; when the two are
+  // the same there is nothing to ask.
+  void backToTheNationalHolidays_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("Yes") << u"&Yes"_qs << true;
+    QTest::newRow("No") << u"&No"_qs << false;
+    QTest::newRow("Escape") << QString() << false;
+  }
+  void backToTheNationalHolidays() {
+    QFETCH(QString, answer);
+    QFETCH(bool, copies);
+    Form1 form(March2001, NationalTable::Law);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Custom(form, u"12"_qs, u"24"_qs, u"Eve"_qs);
+    Select(*form.List1, {u"05/05 *こどもの日"_qs});
+    QTest::mouseClick(form.Command5, Qt::LeftButton);
+    const QStringList edited = Items(*form.List1);
+    MessageBoxAnswer box(answer);
+    QVERIFY(ChooseFromContextMenu(*form.List1, u"Back to the national holidays"_qs));
+    QTRY_VERIFY(box.asked);
+    QCOMPARE(box.defaultButton, u"&No"_qs);
+    QTRY_COMPARE(Items(*form.List1), copies ? Items(*form.List2) : edited);
+    if (!copies) return;
     QCOMPARE(form.List1->SelectedCount(), 0u);
+    MessageBoxAnswer again(u"&Yes"_qs);
+    form.BackToNationalHolidays();
+    QVERIFY(!again.asked);
+    QCOMPARE(Items(*form.List1), Items(*form.List2));
   }
 
   void deleteKeyElsewhereKeepsItsOwnMeaning() {
@@ -193,8 +311,8 @@ class HolidayPanelTest : public QObject {
     for (const char* bad : {"99", "10000", "20.5", "abc", "-100"}) {
       insert(QString::fromLatin1(bad), u"07"_qs, u"07"_qs, u"refused"_qs);
     }
-    expected << u"2027/05/06  company day"_qs << u"0100/01/01  first"_qs
-             << u"9999/12/31  last"_qs << u"2027/02/30  never"_qs << u"05/06  every year"_qs;
+    expected << u"2027/05/06  company day"_qs << u"0100/01/01  first"_qs << u"9999/12/31  last"_qs
+             << u"2027/02/30  never"_qs << u"05/06  every year"_qs;
     expected.sort();
     QCOMPARE(Items(*form.List1), expected);
     // Year 100 sorts among the first January's entries, by the list's ordinal order.
@@ -286,7 +404,8 @@ class HolidayPanelTest : public QObject {
       QVERIFY2(greyed == !e.reason.isEmpty(), qPrintable(e.entry));
       QCOMPARE(item.toolTip(), e.reason.isEmpty() ? e.entry : e.entry + u'\n' + e.reason);
       if (greyed) {
-        QCOMPARE(item.foreground().color(), form.List1->palette().color(QPalette::Disabled, QPalette::Text));
+        QCOMPARE(item.foreground().color(),
+                 form.List1->palette().color(QPalette::Disabled, QPalette::Text));
       }
     }
     // The national list is never greyed.

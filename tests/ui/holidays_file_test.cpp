@@ -1,6 +1,8 @@
 // Keeping the holidays in effect in files: starting with a file's entries, Ctrl+S and Ctrl+O,
 // List1's context menu, and what the file dialogs ask.
 
+#include "calendar/holidays_file.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +11,10 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,7 +25,6 @@
 #include <tuple>
 #include <vector>
 
-#include "calendar/holidays_file.h"
 #include "calendar/national_table.h"
 #include "form_test_support.h"
 #include "modal_answer.h"
@@ -301,7 +305,8 @@ class HolidaysFileTest : public QObject {
         u"doubtful.txt:2: \"03/02 Doll festival\": write two blanks after the date; read as a "
         "comment"_qs};
     for (int month = 13; month < 22; ++month) {
-      listed.append(u"doubtful.txt:%1: \"%2/01  x\": there is no month %2"_qs.arg(month - 10).arg(month));
+      listed.append(
+          u"doubtful.txt:%1: \"%2/01  x\": there is no month %2"_qs.arg(month - 10).arg(month));
     }
     listed.append(u"and 2 more"_qs);
     QCOMPARE(box.informativeText.split(u'\n'), listed);
@@ -340,15 +345,81 @@ class HolidaysFileTest : public QObject {
   void theStartAsksWithOpenAnyway() {
     const std::vector<HolidayEntry> lines{u"13/01  x"};
     const std::vector<HolidayFinding> findings = CheckHolidayLines(lines, NationalTable::Table);
-    for (const auto& [answer, opens] : {std::pair{u"&Open anyway"_qs, true}, {u"Cancel"_qs, false}}) {
+    for (const auto& [answer, opens] :
+         {std::pair{u"&Open anyway"_qs, true}, {u"Cancel"_qs, false}}) {
       MessageBoxAnswer box(answer);
-      QCOMPARE(OpenDespiteFindings("start \xE9.txt", findings), opens);
+      QCOMPARE(OpenDespiteFindings("start \xE9.txt", HolidaysFile{{}, findings}), opens);
       QCOMPARE(box.buttons, (QStringList{u"&Open anyway"_qs, u"Cancel"_qs}));
       QCOMPARE(box.defaultButton, u"Cancel"_qs);
       QCOMPARE(box.informativeText, u"start \uFFFD.txt:1: \"13/01  x\": there is no month 13"_qs);
     }
     // Nothing to ask about.
     QVERIFY(OpenDespiteFindings("start.txt", {}));
+    // Read as Shift_JIS: said in the box that asks, or in a box of its own.
+    {
+      MessageBoxAnswer box(u"Cancel"_qs);
+      QVERIFY(!OpenDespiteFindings("start.txt",
+                                   HolidaysFile{{}, findings, HolidaysEncoding::ShiftJis}));
+      QCOMPARE(box.informativeText.split(u'\n').front(),
+               u"start.txt: read as Shift_JIS (CP932)"_qs);
+    }
+    MessageBoxAnswer told(u"OK"_qs);
+    QVERIFY(OpenDespiteFindings("start.txt", HolidaysFile{{}, {}, HolidaysEncoding::ShiftJis}));
+    QVERIFY(told.asked);
+    QCOMPARE(told.text, u"\"start.txt\" is not UTF-8 text: it was read as Shift_JIS (CP932)."_qs);
+  }
+
+  // A file as Japanese Windows programs save it loads as its UTF-8 twin does, and the window
+  // says how it was read: in a box of its own, or in the findings box ahead of the findings. So
+  // does Latin-1 that happens to read as Shift_JIS, its names misread for the user to see. A save
+  // writes UTF-8 whatever was loaded.
+  void aShiftJisFileLoadsAsItsUtf8TwinAndSaysSo_data() {
+    QTest::addColumn<QByteArray>("shiftJis");
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QString>("finding");
+    QTest::newRow("Shift_JIS")
+        << QByteArray("01/01 *\x8C\xB3\x93\xFA\r\n03/02  \x83\x5C\x81\x5B\x83\x58 \x81\x60\r\n")
+        << u"01/01 *元日\n03/02  ソース ～\n"_qs.toUtf8() << QString();
+    QTest::newRow("with a finding")
+        << QByteArray("12/24  \x83\x43\x83\x75\n02/30  \x83\x81\x83\x82\n")
+        << u"12/24  イブ\n02/30  メモ\n"_qs.toUtf8()
+        << u"mine.txt:2: \"02/30  メモ\": February has no day 30"_qs;
+    QTest::newRow("Latin-1 that reads")
+        << QByteArray("03/02  F\xEAte\n") << u"03/02  F黎e\n"_qs.toUtf8() << QString();
+  }
+  void aShiftJisFileLoadsAsItsUtf8TwinAndSaysSo() {
+    QFETCH(QByteArray, shiftJis);
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, finding);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"mine.txt"_qs);
+    const QString twin = folder.filePath(u"twin.txt"_qs);
+    WriteFile(path, shiftJis);
+    WriteFile(twin, utf8);
+    Form1 fromTwin(March2001);
+    {
+      MessageBoxAnswer box(u"&Load anyway"_qs);
+      QVERIFY(fromTwin.LoadHolidaysFile(twin));
+      QCOMPARE(box.asked, !finding.isEmpty());
+    }
+    Form1 form(March2001);
+    MessageBoxAnswer box(finding.isEmpty() ? u"OK"_qs : u"&Load anyway"_qs);
+    QVERIFY(form.LoadHolidaysFile(path));
+    QVERIFY(box.asked);
+    if (finding.isEmpty()) {
+      QCOMPARE(box.text,
+               u"\"%1\" is not UTF-8 text: it was read as Shift_JIS (CP932)."_qs.arg(path));
+      QCOMPARE(box.buttons, QStringList{u"OK"_qs});
+    } else {
+      QCOMPARE(box.informativeText.split(u'\n'),
+               (QStringList{u"mine.txt: read as Shift_JIS (CP932)"_qs, finding}));
+    }
+    QCOMPARE(Items(*form.List1), Items(*fromTwin.List1));
+
+    ChosenPath saved(folder.filePath(u"saved.txt"_qs));
+    saved.Into(form);
+    form.SaveHolidays();
+    QCOMPARE(SavedLines(saved.path), Items(*fromTwin.List1));
   }
 
   void failedLoadSaysWhyAndKeepsTheList_data() {
@@ -358,8 +429,8 @@ class HolidaysFileTest : public QObject {
                                   << "cannot open";
     QTest::newRow("a folder") << "folder"
                               << "cannot read";
-    QTest::newRow("not UTF-8") << "latin-1"
-                               << "is not UTF-8 text";
+    QTest::newRow("neither UTF-8 nor Shift_JIS") << "latin-1"
+                                                 << "is neither UTF-8 nor Shift_JIS (CP932) text";
     QTest::newRow("past the bound") << "17 MiB"
                                     << "is larger than 16 MiB";
     QTest::newRow("endless") << "/dev/zero"
@@ -463,8 +534,9 @@ class HolidaysFileTest : public QObject {
     QCOMPARE(SavedLines(path), Items(*editing.List1));
     QVERIFY(SavedLines(path).contains(u"2027/05/09  "_qs));
 
-    WriteFile(path, FileBytes(path) + "2027/05/10 *\xE3\x81\x93\xE3\x81\xA9\xE3\x82\x82\xE3\x81\xAE"
-                                      "\xE6\x97\xA5\n");
+    WriteFile(path, FileBytes(path) +
+                        "2027/05/10 *\xE3\x81\x93\xE3\x81\xA9\xE3\x82\x82\xE3\x81\xAE"
+                        "\xE6\x97\xA5\n");
     Form1 loading(March2001, NationalTable::Law);
     loading.show();
     QVERIFY(QTest::qWaitForWindowActive(&loading));
@@ -544,10 +616,13 @@ class HolidaysFileTest : public QObject {
     QStringList offered;
     AnswerWhenShown<QMenu> pick([&](QMenu& menu) {
       for (QAction* action : menu.actions()) {
-        offered.append(action->text() + u'\t' + action->shortcut().toString());
+        if (action->isSeparator())
+          offered.append(u"-"_qs);
+        else
+          offered.append(action->text() + u'\t' + action->shortcut().toString());
       }
-      // As a click on its second item.
-      menu.setActiveAction(menu.actions().at(1));
+      // As a click on its last item.
+      menu.setActiveAction(menu.actions().back());
       QTest::keyClick(&menu, Qt::Key_Return);
     });
     const QPoint at = form.List1->viewport()->rect().center();
@@ -555,7 +630,8 @@ class HolidaysFileTest : public QObject {
     QApplication::sendEvent(form.List1->viewport(), &click);
     QTRY_VERIFY(pick.Answered());
     QCOMPARE(offered,
-             (QStringList{u"Save Holidays...\tCtrl+S"_qs, u"Load Holidays...\tCtrl+O"_qs}));
+             (QStringList{u"Delete\tDel"_qs, u"Back to the national holidays\t"_qs, u"-"_qs,
+                          u"Save Holidays...\tCtrl+S"_qs, u"Load Holidays...\tCtrl+O"_qs}));
     QTRY_COMPARE(Items(*form.List1), QStringList{u"06/06  from the menu"_qs});
     QCOMPARE(chosen.purposes, std::vector{HolidaysFileDialog::Load});
   }
@@ -578,6 +654,95 @@ class HolidaysFileTest : public QObject {
     QCOMPARE(mode, QFileDialog::AcceptSave);
     QCOMPARE(suggested, folder.filePath(u"holidays.txt"_qs));
     QCOMPARE(path, wanted);
+  }
+
+  // A name typed without a "." is saved with .txt, which Ctrl+O's first filter shows; a name
+  // with one is kept.
+  void saveDialogAddsTxtToANameWithoutADot_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no dot") << u"myhol"_qs << u"myhol.txt"_qs;
+    QTest::newRow("another suffix") << u"myhol.csv"_qs << u"myhol.csv"_qs;
+    QTest::newRow("a dot inside") << u"my.hol"_qs << u"my.hol"_qs;
+    QTest::newRow("txt already") << u"myhol.txt"_qs << u"myhol.txt"_qs;
+  }
+  void saveDialogAddsTxtToANameWithoutADot() {
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    AnswerWhenShown<QFileDialog> answer([&](QFileDialog& dialog) {
+      auto* name = dialog.findChild<QLineEdit*>(u"fileNameEdit"_qs);
+      QVERIFY(name != nullptr);
+      name->selectAll();
+      QTest::keyClicks(name, typed);
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+    QCOMPARE(AskForHolidaysFile(form, HolidaysFileDialog::Save, folder.path()),
+             folder.filePath(saved));
+    QVERIFY(answer.Answered());
+  }
+
+  // The dialogs tell files by their names, never by reading them: a read of some files never
+  // returns (/proc/kmsg as root), and would hang the dialog and the window with it.
+  void dialogsTellFilesByTheirNamesOnly() {
+    QTemporaryDir folder;
+    WriteFile(folder.filePath(u"notes"_qs), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+    WriteFile(folder.filePath(u"picture.png"_qs), "plain text\n");
+    const QMimeDatabase mimeTypes;
+    const QString png = mimeTypes.mimeTypeForName(u"image/png"_qs).comment();
+    const QString pdf = mimeTypes.mimeTypeForName(u"application/pdf"_qs).comment();
+    // What reading the content would say.
+    QCOMPARE(mimeTypes.mimeTypeForFile(folder.filePath(u"notes"_qs)).comment(), pdf);
+    Form1 form(March2001);
+    for (const HolidaysFileDialog purpose : {HolidaysFileDialog::Save, HolidaysFileDialog::Load}) {
+      QString notes;
+      QString picture;
+      AnswerWhenShown<QFileDialog> answer([&](QFileDialog& dialog) {
+        dialog.selectNameFilter(u"All files (*)"_qs);
+        if (auto* model = dialog.findChild<QFileSystemModel*>()) {
+          const auto typeOf = [model, &folder](const QString& name) {
+            return model->type(model->index(folder.filePath(name)));
+          };
+          (void)QTest::qWaitFor([&] {
+            notes = typeOf(u"notes"_qs);
+            picture = typeOf(u"picture.png"_qs);
+            return !notes.isEmpty() && !picture.isEmpty();
+          });
+        }
+        dialog.reject();
+      });
+      AskForHolidaysFile(form, purpose, folder.path());
+      QVERIFY(answer.Answered());
+      QVERIFY2(notes != pdf, qPrintable(notes));
+      QCOMPARE(picture, png);
+    }
+  }
+
+  // A save that failed leaves the dialogs where the last one that worked was: the next Ctrl+S
+  // opens at once in a folder that can be read and written, not in /proc.
+  void aFailedSaveDoesNotMoveTheDialogs() {
+    QTemporaryDir folder;
+    Form1 form(March2001);
+    QStringList openedIn;
+    const auto saveAs = [&](const QString& path) {
+      AnswerWhenShown<QFileDialog> answer([&](QFileDialog& dialog) {
+        openedIn.append(dialog.directory().absolutePath());
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept();
+      });
+      MessageBoxes boxes;
+      form.SaveHolidays();
+      // The message boxes of the save, or -1 when no dialog was seen.
+      return answer.Answered() ? boxes.texts.size() : qsizetype(-1);
+    };
+    QCOMPARE(saveAs(folder.filePath(u"first.txt"_qs)), 0);
+    QCOMPARE(saveAs(u"/proc/holidays.txt"_qs), 1);
+    QCOMPARE(saveAs(folder.filePath(u"nowhere/holidays.txt"_qs)), 1);
+    QCOMPARE(saveAs(folder.filePath(u"again.txt"_qs)), 0);
+    const QString here = QFileInfo(folder.path()).canonicalFilePath();
+    QCOMPARE(openedIn.mid(1), (QStringList{here, here, here}));
+    QVERIFY(QFile::exists(folder.filePath(u"again.txt"_qs)));
   }
 
   void loadDialogOpensAnExistingFileOrNothing() {

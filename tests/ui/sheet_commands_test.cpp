@@ -1,5 +1,6 @@
 // The drawing, stepping and clipboard buttons.
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
@@ -320,6 +321,40 @@ class SheetCommandsTest : public QObject {
     ResetCanvas(bare, TopLeftOf(other));
     QCOMPARE(Shown(form), CanvasImage(bare));
     QVERIFY(form.Picture2->Picture()->pixels == TopLeftOf(other).pixels);
+  }
+
+  // A reader is told of the sheet while one is shown, and of nothing once a paste or a month
+  // without a first day leaves the picture without one; the next drawing tells it again.
+  void thePictureDescribesOnlyASheetItShows_data() {
+    QTest::addColumn<QString>("clearedBy");
+    QTest::newRow("GP Paste") << "paste";
+    QTest::newRow("no first day") << "year x";
+  }
+  void thePictureDescribesOnlyASheetItShows() {
+    QFETCH(QString, clearedBy);
+    Form1 form(March2001);
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(form.Picture1);
+    QVERIFY(picture != nullptr);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    const auto read = [&] {
+      return QStringList{picture->text(QAccessible::Name), picture->text(QAccessible::Description)};
+    };
+    const QStringList sheet{u"Calendar sheet 2001/03"_qs,
+                            u"2001/03: holidays 20 春分の日; Sundays 4, 11, 18, 25"_qs};
+    QCOMPARE(read(), sheet);
+
+    if (clearedBy == u"paste"_qs) {
+      OfferImage(Pattern(200, 150));
+      QTest::mouseClick(form.Command3, Qt::LeftButton);
+    } else {
+      form.Text1->SetText(u"x");
+      QTest::mouseClick(form.Command4, Qt::LeftButton);
+    }
+    QCOMPARE(read(), (QStringList{u"Calendar sheet"_qs, QString()}));
+
+    form.Text1->SetText(u"2001");
+    QTest::mouseClick(form.Command4, Qt::LeftButton);
+    QCOMPARE(read(), sheet);
   }
 
   void pasteOfAnEightThousandSquarePicture() {
