@@ -22,7 +22,10 @@ const QString Title = QStringLiteral("National Holidays");
 QString LeftOut(const QString& path, const std::vector<law::OfficialListFinding>& findings) {
   std::vector<HolidayFinding> listed;
   for (const law::OfficialListFinding& finding : findings) {
-    listed.push_back({finding.line, {}, finding.message});
+    // Filled in place: GCC 12 -O3 takes a braced temporary's empty reason for uninitialised.
+    HolidayFinding& item = listed.emplace_back();
+    item.line = finding.line;
+    item.message = finding.message;
   }
   return FindingsList(QFileInfo(path).fileName(), HolidaysEncoding::Utf8, listed);
 }

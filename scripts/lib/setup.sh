@@ -22,6 +22,10 @@ CALSHEET_PACKAGES=(
 # The options of every build folder the project's own scripts make: scripts/run and scripts/test
 # configure build/ alike, so that running one after the other compiles nothing again.
 CALSHEET_CHECKS=(-DCALSHEET_WERROR=ON)
+# build/, as scripts/run and scripts/test both configure it: line tables are debug information
+# enough for a backtrace, and full -g made its build about a fifth dearer.
+CALSHEET_NORMAL_BUILD=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 
 # sway refuses to run as root; the end-to-end tests run by root start it as this user instead.
 export CALSHEET_SWAY_USER="${CALSHEET_SWAY_USER:-calsheet-test}"

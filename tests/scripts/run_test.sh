@@ -45,8 +45,11 @@ done
 build=$(grep '^cmake --build' "$log")
 [ "$build" = "cmake --build $tree/build --target calsheet calsheet-render man-calsheet man-calsheet-render" ] ||
   fail "it built: ${build:-nothing}"
-grep -q "^cmake -S $tree -B $tree/build -G Ninja -DCALSHEET_WERROR=ON\$" "$log" ||
-  fail "build/ is not configured with warnings as errors"
+# As scripts/test configures it, so that alternating the two rebuilds nothing.
+debug="-O2 -g1 -DNDEBUG"
+grep -qxF "cmake -S $tree -B $tree/build -G Ninja -DCALSHEET_WERROR=ON \
+-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$debug -DCMAKE_C_FLAGS_RELWITHDEBINFO=$debug" "$log" ||
+  fail "build/ is not configured with warnings as errors and the normal build's debug information"
 [ "$failures" -eq 0 ] || { echo "-- what scripts/run did:"; cat "$log"; }
 
 # With a display the built program shows its window: the display is the test's own, so the one
