@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/options/settings_file.h"
+#include "calendar/settings_text.h"
 #include "calendar/holiday_entry.h"
 #include "ui/form1.h"
 #include "ui/sorted_list_box.h"
@@ -68,7 +68,7 @@ void Form1::SwitchNational(NationalTable table) {
   (table == NationalTable::Law ? LawTableAction : BuiltInTableAction)->setChecked(true);
   if (table == national_) return;
   ChangeNational(table);
-  Remember({{"national", std::string(options::SettingText(national_))}});
+  Remember({{"national", std::string(SettingText(national_))}});
 }
 
 void Form1::ChangeNational(NationalTable table) {
@@ -105,7 +105,7 @@ void Form1::Remember(std::initializer_list<std::pair<std::string_view, std::stri
     failed(QStringLiteral("its folder cannot be made"));
     return;
   }
-  for (const auto& [key, value] : settings) text = options::WithSetting(text, key, value);
+  for (const auto& [key, value] : settings) text = WithSetting(text, key, value);
   if (const auto reason = WriteWholeFile(path, text)) failed(*reason);
 }
 

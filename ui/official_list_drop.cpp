@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <vector>
 
-#include "app/options/settings_file.h"
+#include "calendar/settings_text.h"
 #include "calendar/national_table.h"
 #include "calendar/official_list.h"
 #include "ui/form1.h"
@@ -59,7 +59,7 @@ bool Form1::OfferOfficialList(const QString& path) {
   // Read again with the list at the next drawing.
   holidaysRead_ = false;
   Remember(
-      {{"national", std::string(options::SettingText(NationalTable::Law))},
+      {{"national", std::string(SettingText(NationalTable::Law))},
        {"official-list", QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString()}});
   return true;
 }

@@ -1,5 +1,8 @@
 // The settings file as calsheet-render reads it, and the note on the built-in table's year.
+#include <unistd.h>
+
 #include <QDir>
+#include <QFileInfo>
 
 #include "tests/app/render_tool_fixture.h"
 
@@ -74,6 +77,16 @@ TEST_F(CalsheetRenderTest, SettingsFileThatCannotBeReadIsNamedAndIgnored) {
   EXPECT_EQ(run.err, "calsheet-render: cannot read settings file \"" + SettingsFile() +
                          "\": Is a directory; it is ignored\n");
   EXPECT_EQ(run.out, RunTool({"--national", "law", "--print-national"}).out);
+}
+
+// Read as every text file is, within its bound: a settings file that never ends is named at once.
+TEST_F(CalsheetRenderTest, SettingsFileThatNeverEndsIsNamedAndIgnored) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(SettingsFile())).path()));
+  ASSERT_EQ(::symlink("/dev/zero", SettingsFile().c_str()), 0);
+  const ToolRun run = RunTool({"--national", "law", "--print-national"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "calsheet-render: settings file \"" + SettingsFile() +
+                         "\" is larger than 16 MiB; it is ignored\n");
 }
 
 // Only where the 2001 table answered unasked for another year, after the run went through.
