@@ -117,8 +117,8 @@ constexpr std::array<Row, 26> Options{{
       "Y/M/D,NAME a line, CP932 or UTF-8) in place of the law for the years it lists"},
      {Key::OfficialList, Sheets | HolidayListing}},
     {{"--holidays", "FILE",
-      "UTF-8 text, one holiday entry per line, in place of the national holidays (an "
-      "empty file means no holidays)"},
+      "UTF-8 or Shift_JIS text, one holiday entry per line, in place of the national "
+      "holidays (an empty file means no holidays)"},
      {Key::Holidays, Sheets | HolidayListing}},
     {{"--output", "OUTPUT",
       "the file to write, .png or .bmp; %Y and %m stand for the sheet's year and month, "
