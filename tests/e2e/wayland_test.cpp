@@ -237,7 +237,13 @@ TEST_F(WaylandTest, ServedCopyEndsWithTheSession) {
 
 TEST_F(WaylandTest, EscWithoutACopyEndsAtOnce) {
   StartCalsheet();
-  session_->Key("Escape");
+  // A key typed as soon as the compositor focuses the window can come before the client has set
+  // its keyboard up (slowest under the sanitizers), so it is typed again, three times at most; a
+  // window that ignores Esc fails all three.
+  for (int tries = 0; tries < 3 && !calsheet_.Ended(); ++tries) {
+    session_->Key("Escape");
+    calsheet_.WaitForEnd(Patience / 3);
+  }
   EXPECT_TRUE(EndsNormally());
 }
 
